@@ -1,0 +1,245 @@
+#include "calculator_engine.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+std::string_view KeyKindToken(KeyKind kind)
+{
+    switch (kind) {
+    case KeyKind::None: return "NONE";
+    case KeyKind::Nums: return "NUMS";
+    case KeyKind::Ops: return "OPS";
+    case KeyKind::Neg: return "NEG";
+    case KeyKind::ClearEntry: return "CE";
+    }
+    return "?";
+}
+
+CalculatorEngine::CalculatorEngine(WarningSink showWarning, SeparatorSource decimalSeparator)
+    : m_ShowWarning(std::move(showWarning)), m_DecimalSeparator(std::move(decimalSeparator))
+{
+    // The window resets the engine before its first key; doing it here as
+    // well means an engine can never be used in an undefined state.
+    Reset();
+}
+
+std::string CalculatorEngine::Separator() const
+{
+    std::string separator = m_DecimalSeparator ? m_DecimalSeparator() : LocaleDecimalSeparator();
+    // An empty separator would match at the start of every readout and turn
+    // typing backwards.
+    return separator.empty() ? "." : separator;
+}
+
+void CalculatorEngine::Warn(std::string_view message)
+{
+    if (m_ShowWarning)
+        m_ShowWarning(std::string(message), std::string(WarningTitle));
+}
+
+void CalculatorEngine::Reset()
+{
+    m_State.FractionEntry = false;
+    m_State.OperandCount = 0;
+    m_State.LastKeyKind = KeyKind::None;
+    m_State.PendingOperator = " ";
+    m_State.ReadoutText = FormatZero("0.", Separator());
+}
+
+void CalculatorEngine::PressCancel()
+{
+    m_State.ReadoutText = FormatZero("0.", Separator());
+    m_State.FirstOperand = 0.0;
+    m_State.SecondOperand = 0.0;
+    Reset();
+}
+
+void CalculatorEngine::PressCancelEntry()
+{
+    m_State.ReadoutText = FormatZero("0.", Separator());
+    m_State.FractionEntry = false;
+    m_State.LastKeyKind = KeyKind::ClearEntry;
+}
+
+void CalculatorEngine::LocateSeparator(const std::string& separator, std::size_t from)
+{
+    m_EntrySeparator = separator;
+    m_EntrySeparatorAt = m_State.ReadoutText.find(separator, from);
+}
+
+// Where the separator first occurs in the number being typed. When the
+// user's locale changed since the number was started, the readout no longer
+// holds the current separator; the old one is then rewritten as the current
+// one, so the readout stays a number the user can read and the engine parse.
+std::size_t CalculatorEngine::SeparatorPosition(const std::string& separator)
+{
+    if (separator == m_EntrySeparator)
+        return m_EntrySeparatorAt;
+    std::string& readout = m_State.ReadoutText;
+    const std::size_t found = readout.find(separator);
+    if (found != std::string::npos) {
+        LocateSeparator(separator);
+        return found;
+    }
+    if (m_EntrySeparatorAt < readout.size())
+        readout.replace(m_EntrySeparatorAt, m_EntrySeparator.size(), separator);
+    else
+        readout += separator;
+    // Nothing before the rewritten place held the separator, but its first
+    // bytes may join with the text just before it.
+    const std::size_t overlap = separator.size() - 1;
+    const std::size_t at = std::min(m_EntrySeparatorAt, readout.size() - separator.size());
+    LocateSeparator(separator, at > overlap ? at - overlap : 0);
+    return m_EntrySeparatorAt;
+}
+
+void CalculatorEngine::PressNumber(std::string_view caption)
+{
+    const std::string separator = Separator();
+    const KeyKind before = m_State.LastKeyKind;
+    std::string& readout = m_State.ReadoutText;
+
+    if (before != KeyKind::Nums) {
+        readout = separator;
+        m_State.FractionEntry = false;
+        LocateSeparator(separator);
+    }
+    const std::size_t at = SeparatorPosition(separator);
+    if (m_State.FractionEntry) {
+        readout += caption;
+    } else {
+        // Everything before the separator stays; the separator gives way to
+        // the digit and comes back after it.
+        readout.resize(at);
+        readout += caption;
+        readout += separator;
+        const std::size_t overlap = separator.size() - 1;
+        LocateSeparator(separator, at > overlap ? at - overlap : 0);
+    }
+    if (before == KeyKind::Neg) {
+        readout.insert(0, "-");
+        LocateSeparator(separator);
+    }
+    m_State.LastKeyKind = KeyKind::Nums;
+}
+
+void CalculatorEngine::PressDecimal()
+{
+    const std::string separator = Separator();
+    if (m_State.LastKeyKind == KeyKind::Neg) {
+        m_State.ReadoutText = FormatZero("-0.", separator);
+        LocateSeparator(separator);
+    } else if (m_State.LastKeyKind != KeyKind::Nums) {
+        m_State.ReadoutText = FormatZero("0.", separator);
+        LocateSeparator(separator);
+    } else {
+        SeparatorPosition(separator);
+    }
+    m_State.FractionEntry = true;
+    m_State.LastKeyKind = KeyKind::Nums;
+}
+
+void CalculatorEngine::CountOperand()
+{
+    // Only the percent key can push the count past 2, and only tens of
+    // thousands of presses without a "C" reach the 16-bit limit; stopping
+    // there keeps the calculator in the "count past 2" state it was already in.
+    if (m_State.OperandCount < std::numeric_limits<std::int16_t>::max())
+        ++m_State.OperandCount;
+}
+
+void CalculatorEngine::PressOperator(std::string_view caption)
+{
+    CalculatorState& s = m_State;
+    const std::string separator = Separator();
+    s.ReadoutSnapshot = s.ReadoutText;
+    if (s.LastKeyKind == KeyKind::Nums)
+        CountOperand();
+
+    switch (s.OperandCount) {
+    case 0:
+        if (caption == "-" && s.LastKeyKind != KeyKind::Neg) {
+            s.ReadoutText.insert(0, "-");
+            s.LastKeyKind = KeyKind::Neg;
+        }
+        break;
+    case 1:
+        s.FirstOperand = s.ReadoutText;
+        if (caption == "-" && s.LastKeyKind != KeyKind::Nums && s.PendingOperator != "=") {
+            s.ReadoutText = "-";
+            s.LastKeyKind = KeyKind::Neg;
+        }
+        break;
+    case 2:
+        s.SecondOperand = s.ReadoutSnapshot;
+        Evaluate(separator);
+        s.ReadoutText = ValueToText(s.FirstOperand, separator);
+        s.OperandCount = 1;
+        break;
+    default:
+        break;
+    }
+
+    if (s.LastKeyKind != KeyKind::Neg) {
+        s.LastKeyKind = KeyKind::Ops;
+        s.PendingOperator = caption;
+    }
+}
+
+// Applies the pending operator to the two operands. On a division by zero,
+// or when an operand or the result lies beyond the double range, the user is
+// warned and FirstOperand keeps its value: no infinity is ever stored.
+void CalculatorEngine::Evaluate(const std::string& separator)
+{
+    CalculatorState& s = m_State;
+    const std::string& op = s.PendingOperator;
+    auto first = [&] { return ValueToNumber(s.FirstOperand, separator); };
+    auto second = [&] { return ValueToNumber(s.SecondOperand, separator); };
+    auto store = [&](double result) {
+        if (std::isfinite(result))
+            s.FirstOperand = result;
+        else
+            Warn(OutOfRangeMessage);
+    };
+
+    if (op == "+" || op == "-" || op == "X" || op == "%") {
+        const std::optional<double> a = first();
+        const std::optional<double> b = a ? second() : std::nullopt;
+        if (!a || !b)
+            return Warn(OutOfRangeMessage);
+        if (op == "+")
+            store(*a + *b);
+        else if (op == "-")
+            store(*a - *b);
+        else
+            store(*a * *b);
+    } else if (op == "/") {
+        const std::optional<double> b = second();
+        if (!b)
+            return Warn(OutOfRangeMessage);
+        if (*b == 0)
+            return Warn(DivideByZeroMessage);
+        const std::optional<double> a = first();
+        if (!a)
+            return Warn(OutOfRangeMessage);
+        store(*a / *b);
+    } else if (op == "=") {
+        const std::optional<double> b = second();
+        if (!b)
+            return Warn(OutOfRangeMessage);
+        s.FirstOperand = *b;
+    }
+}
+
+void CalculatorEngine::PressPercent()
+{
+    const std::string separator = Separator();
+    const std::optional<double> value = TextToNumber(m_State.ReadoutText, separator);
+    if (!value)
+        return Warn(OutOfRangeMessage);
+    m_State.ReadoutText = NumberToText(*value / 100.0, separator);
+    m_State.LastKeyKind = KeyKind::Ops;
+    m_State.PendingOperator = "%";
+    CountOperand();
+}

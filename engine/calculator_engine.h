@@ -1,0 +1,78 @@
+#pragma once
+
+#include "readout_text.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// What the last entry-changing key did.
+enum class KeyKind : std::uint8_t {
+    None,        // nothing since the last reset
+    Nums,        // a number is being typed
+    Ops,         // an operator or percent key was pressed
+    Neg,         // a minus sign waits in front of the number about to be typed
+    ClearEntry,  // the entry was cleared
+};
+
+// "NONE", "NUMS", "OPS", "NEG" or "CE", for messages and test output.
+std::string_view KeyKindToken(KeyKind kind);
+
+// Everything the calculator remembers between two key presses.
+struct CalculatorState {
+    CalcValue FirstOperand;
+    CalcValue SecondOperand;
+    bool FractionEntry = false;
+    std::int16_t OperandCount = 0;
+    KeyKind LastKeyKind = KeyKind::None;
+    std::string PendingOperator;
+    CalcValue ReadoutSnapshot;
+    std::string ReadoutText;
+};
+
+class CalculatorEngine {
+public:
+    using WarningSink = std::function<void(const std::string& message, const std::string& title)>;
+    using SeparatorSource = std::function<std::string()>;
+
+    static constexpr std::string_view WarningTitle = "Calculator";
+    static constexpr std::string_view DivideByZeroMessage = "Can't divide by zero";
+    static constexpr std::string_view OutOfRangeMessage = "The number is too large for the calculator";
+
+    // The separator source is asked again at every key, so a change of the
+    // user's locale shows from the next key on.
+    explicit CalculatorEngine(WarningSink showWarning,
+                              SeparatorSource decimalSeparator = LocaleDecimalSeparator);
+
+    void Reset();
+    void PressNumber(std::string_view caption);
+    void PressDecimal();
+    void PressOperator(std::string_view caption);
+    void PressPercent();
+    void PressCancel();
+    void PressCancelEntry();
+
+    const std::string& ReadoutText() const { return m_State.ReadoutText; }
+    const CalculatorState& State() const { return m_State; }
+
+private:
+    std::string Separator() const;
+    std::size_t SeparatorPosition(const std::string& separator);
+    void LocateSeparator(const std::string& separator, std::size_t from = 0);
+    void CountOperand();
+    void Evaluate(const std::string& separator);
+    void Warn(std::string_view message);
+
+    CalculatorState m_State;
+    WarningSink m_ShowWarning;
+    SeparatorSource m_DecimalSeparator;
+
+    // While a number is being typed: the separator it was written with and
+    // where that first occurs in the readout. Knowing the place keeps a key
+    // from scanning the whole readout, so typing stays as quick on the
+    // hundred-thousandth digit as on the first.
+    std::string m_EntrySeparator;
+    std::size_t m_EntrySeparatorAt = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+// Numbers live as readout text in the user's notation and become doubles only
+// for arithmetic. These functions convert between the two. They take the
+// decimal separator as an argument instead of asking the process locale:
+// once a Qt application object exists, the C library's number functions
+// follow the environment's locale, so nothing here goes through them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// Empty (nothing assigned yet), a number, or a readout text kept unconverted.
+using CalcValue = std::variant<std::monostate, double, std::string>;
+
+// The number 0 written with one of the patterns "0.", "-0." or ".", where
+// the full stop stands for the separator.
+std::string FormatZero(std::string_view pattern, std::string_view separator);
+
+// "-" for negatives, no grouping, at most 15 significant digits, no trailing
+// zeros, exponent form ("1E+16", "1E-05") outside 1E-04 .. 1E+15. Never
+// writes a negative zero. The number must be finite.
+std::string NumberToText(double number, std::string_view separator);
+
+// Reads what NumberToText and number entry write: optional "-", digits, at
+// most one separator (which may come last), optional exponent. A text that is
+// no number, such as the lone "-" of a pending sign, reads as 0. A value too
+// small for a double reads as the nearest double; one too large gives nullopt.
+std::optional<double> TextToNumber(std::string_view text, std::string_view separator);
+
+std::optional<double> ValueToNumber(const CalcValue& value, std::string_view separator);
+std::string ValueToText(const CalcValue& value, std::string_view separator);
+
+// The decimal separator of the user's locale as the C library knows it
+// (LC_ALL, then LC_NUMERIC, then LANG), or "." when that locale is missing.
+std::string LocaleDecimalSeparator();
