@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# usage: check_install_tree.sh BUILD_DIR APP_ID EXECUTABLE
+# Installs the build into a scratch DESTDIR, as a distribution's packaging
+# would, and checks that the tree holds exactly the expected files and that
+# they are what their names claim.
+set -euo pipefail
+build=$1 app_id=$2 executable=$3
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/expected_files.sh"
+
+destdir=$(mktemp -d)
+trap 'rm -rf "$destdir"' EXIT
+DESTDIR=$destdir cmake --install "$build" --prefix /usr >/dev/null
+
+# Anything more (a static engine library, headers, test programs) would be
+# another rule leaking into what users get.
+if ! diff -u <(expected_files "$app_id" "$executable" | sort) \
+        <(cd "$destdir" && find . ! -type d | sed 's|^\./||' | sort); then
+    echo "installed tree differs from the expected files (- expected, + installed)"
+    exit 1
+fi
+
+failures=0
+fail() { echo "$*"; failures=$((failures + 1)); }
+describe() { file --brief "$destdir/$1"; }
+
+program=usr/bin/$executable
+[ -x "$destdir/$program" ] || fail "$program is not executable"
+[[ $(describe "$program") == ELF* ]] || fail "$program is not a program: $(describe "$program")"
+
+icons=usr/share/icons/hicolor
+[[ $(describe "$icons/scalable/apps/$app_id.svg") == SVG* ]] \
+    || fail "scalable icon is not SVG: $(describe "$icons/scalable/apps/$app_id.svg")"
+for png in "$destdir/$icons"/*x*/apps/"$app_id.png"; do
+    dir=${png#"$destdir/$icons/"}
+    size=${dir%%/*}
+    [[ $(file --brief "$png") == "PNG image data, ${size%x*} x ${size#*x},"* ]] \
+        || fail "$dir is not a ${size} PNG: $(file --brief "$png")"
+done
+
+# The menu runs Exec through PATH and finds the icon by name, so both must
+# name what was installed.
+entry=$destdir/usr/share/applications/$app_id.desktop
+exec=$(sed -n 's/^Exec=//p' "$entry")
+[ -x "$destdir/usr/bin/$exec" ] || fail "Exec=$exec is not an installed program"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ "$icon" = "$app_id" ] || fail "Icon=$icon, not the installed icon name $app_id"
+
+# Checks the metainfo against the entry and icons beside it, as a software
+# centre's catalogue builder would.
+if ! report=$(appstreamcli validate-tree --no-net --strict --no-color "$destdir/usr" 2>&1); then
+    fail "appstreamcli validate-tree: $report"
+fi
+
+exit $((failures > 0))
