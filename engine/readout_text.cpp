@@ -1,5 +1,6 @@
 #include "readout_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <charconv>
@@ -153,7 +154,20 @@ std::string NumberToText(double number, std::string_view separator)
         exponent = -exponent;
 
     if (exponent < -4 || exponent >= SignificantDigits) {
-        std::string text = WithSeparator(TrimFractionZeros(scientific.substr(0, e)), separator);
+        std::string_view mantissa = scientific.substr(0, e);
+        double back = 0;
+        if (std::from_chars(scientific.data(), sciEnd, back).ec == std::errc::result_out_of_range &&
+            exponent > 0) {
+            // Near the top of the range, rounding up to 15 digits lands
+            // beyond the largest double, and the shown result could not be
+            // used again. Cutting the digits off instead stays inside.
+            std::array<char, 64> longer{};
+            [[maybe_unused]] auto written = std::to_chars(longer.data(), longer.data() + longer.size(), number,
+                                                          std::chars_format::scientific, SignificantDigits + 2);
+            assert(written.ec == std::errc());
+            std::copy(longer.data(), longer.data() + mantissa.size(), buffer.data());
+        }
+        std::string text = WithSeparator(TrimFractionZeros(mantissa), separator);
         text += exponent < 0 ? "E-" : "E+";
         if (std::abs(exponent) < 10)
             text += '0';

@@ -1,0 +1,159 @@
+#pragma once
+
+// Shared by the engine tests: an engine with a recording warning sink and a
+// chosen separator, a way to press keys written as "7 + 2 =", and a way to
+// write expected readouts once, with a full stop, for every separator.
+
+#include "calculator_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Warning {
+    std::string message;
+    std::string title;
+    bool operator==(const Warning&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Warning& w)
+{
+    return out << '"' << w.message << "\" / \"" << w.title << '"';
+}
+
+inline const Warning DivideByZero{"Can't divide by zero", "Calculator"};
+inline const Warning OutOfRange{std::string(CalculatorEngine::OutOfRangeMessage), "Calculator"};
+
+// The separators every table runs with: one byte, another byte, and the
+// two-byte Arabic decimal separator.
+inline const std::vector<std::string> AllSeparators{".", ",", "\u066B"};
+
+// An expected readout written with "." rewritten for another separator.
+inline std::string Localized(std::string_view readout, std::string_view separator)
+{
+    std::string text;
+    for (char c : readout) {
+        if (c == '.')
+            text += separator;
+        else
+            text += c;
+    }
+    return text;
+}
+
+inline std::vector<std::string> SplitKeys(std::string_view keys)
+{
+    std::vector<std::string> result;
+    std::istringstream in{std::string(keys)};
+    for (std::string key; in >> key;)
+        result.push_back(key);
+    return result;
+}
+
+class EngineHarness {
+public:
+    explicit EngineHarness(std::string separator = ".")
+        : separator(std::move(separator)),
+          engine([this](const std::string& message, const std::string& title) {
+              warnings.push_back({message, title});
+          },
+                 [this] { return this->separator; })
+    {
+        engine.Reset();
+    }
+
+    void Press(std::string_view key)
+    {
+        if (key == "C")
+            engine.PressCancel();
+        else if (key == "CE")
+            engine.PressCancelEntry();
+        else if (key == ".")
+            engine.PressDecimal();
+        else if (key == "%")
+            engine.PressPercent();
+        else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
+            engine.PressNumber(key);
+        else
+            engine.PressOperator(key);
+    }
+
+    // The readout after each of the keys.
+    std::vector<std::string> PressAll(std::string_view keys)
+    {
+        std::vector<std::string> readouts;
+        for (const std::string& key : SplitKeys(keys)) {
+            Press(key);
+            readouts.push_back(engine.ReadoutText());
+        }
+        return readouts;
+    }
+
+    std::string Readout(std::string_view keys)
+    {
+        PressAll(keys);
+        return engine.ReadoutText();
+    }
+
+    const CalculatorState& State() const { return engine.State(); }
+
+    std::string separator;
+    std::vector<Warning> warnings;
+    CalculatorEngine engine;
+};
+
+// A key sequence with the readout after each key, written with ".".
+struct KeyRow {
+    std::string_view keys;
+    std::vector<std::string_view> shows;
+};
+
+// A key sequence with only its final readout.
+struct ChainRow {
+    std::string_view keys;
+    std::string_view gives;
+};
+
+// Runs each table once per separator.
+class EachSeparator : public ::testing::TestWithParam<std::string> {
+protected:
+    std::string Sep() const { return GetParam(); }
+
+    void CheckRows(const std::vector<KeyRow>& rows)
+    {
+        for (const KeyRow& row : rows) {
+            SCOPED_TRACE(::testing::Message() << "keys: " << row.keys);
+            EngineHarness h(Sep());
+            std::vector<std::string> expected;
+            for (std::string_view readout : row.shows)
+                expected.push_back(Localized(readout, Sep()));
+            EXPECT_EQ(h.PressAll(row.keys), expected);
+            EXPECT_TRUE(h.warnings.empty());
+        }
+    }
+
+    void CheckChains(const std::vector<ChainRow>& rows)
+    {
+        for (const ChainRow& row : rows) {
+            SCOPED_TRACE(::testing::Message() << "keys: " << row.keys);
+            EngineHarness h(Sep());
+            EXPECT_EQ(h.Readout(row.keys), Localized(row.gives, Sep()));
+            EXPECT_TRUE(h.warnings.empty());
+        }
+    }
+};
+
+inline std::string SeparatorName(const ::testing::TestParamInfo<std::string>& info)
+{
+    if (info.param == ".")
+        return "FullStop";
+    if (info.param == ",")
+        return "Comma";
+    return "ArabicSeparator";
+}
+
+#define RUN_WITH_EVERY_SEPARATOR(suite) \
+    INSTANTIATE_TEST_SUITE_P(, suite, ::testing::ValuesIn(AllSeparators), SeparatorName)

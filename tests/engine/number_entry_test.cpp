@@ -1,0 +1,110 @@
+#include "engine_test_support.h"
+
+namespace {
+
+class NumberEntry : public EachSeparator {};
+
+TEST_P(NumberEntry, BuildsTheNumberInTheReadout)
+{
+    CheckRows({
+        {"7 8 . 5", {"7.", "78.", "78.", "78.5"}},
+        {"0 0", {"0.", "00."}},
+        {". 5", {"0.", "0.5"}},
+        {"5 . . 3", {"5.", "5.", "5.", "5.3"}},
+        {"1 . 2 0 . 0", {"1.", "1.", "1.2", "1.20", "1.20", "1.200"}},
+        // A pending sign meets a freshly started number.
+        {"- 7", {"-0.", "-7."}},
+        {"- . 5", {"-0.", "-0.", "-0.5"}},
+        {"- 7 8", {"-0.", "-7.", "-78."}},
+        // A digit after any other key starts a new number.
+        {"1 2 + 3", {"1.", "12.", "12.", "3."}},
+        {"1 2 + 3 = 4", {"1.", "12.", "12.", "3.", "15", "4."}},
+        {"1 2 CE 3", {"1.", "12.", "0.", "3."}},
+        {"5 0 % 7", {"5.", "50.", "0.5", "7."}},
+        {"1 2 + .", {"1.", "12.", "12.", "0."}},
+        {"1 2 C 3 .", {"1.", "12.", "0.", "3.", "3."}},
+    });
+}
+
+TEST_P(NumberEntry, ChainsWithTypedFractions)
+{
+    CheckChains({
+        {"5 + - . 5 =", "4.5"},
+        {"1 . 5 X 2 =", "3"},
+        {"0 0 . 2 5 + 0 0 1 =", "1.25"},
+    });
+}
+
+TEST_P(NumberEntry, HasNoLimitOnDigits)
+{
+    EngineHarness h(Sep());
+    for (int i = 0; i < 1000; ++i)
+        h.Press("9");
+    h.Press(".");
+    h.Press("5");
+    EXPECT_EQ(h.engine.ReadoutText(), std::string(1000, '9') + Sep() + "5");
+}
+
+RUN_WITH_EVERY_SEPARATOR(NumberEntry);
+
+TEST(NumberEntryOutsideTables, CaptionsAreTakenAsTheyStand)
+{
+    // The window passes whatever caption a key has; the engine must not
+    // second-guess it.
+    EngineHarness h;
+    h.engine.PressNumber("4");
+    h.engine.PressNumber("2");
+    EXPECT_EQ(h.engine.ReadoutText(), "42.");
+}
+
+// The user's separator can change while a number is being typed; the
+// readout then keeps being a number in the separator now in force.
+TEST(NumberEntryOutsideTables, FollowsASeparatorChangedWhileTyping)
+{
+    struct Row {
+        std::string_view before;
+        std::string from, to;
+        std::string_view after;
+        std::string_view shows;
+        double value;
+    };
+    const std::vector<Row> rows{
+        {"1 2", ".", ",", "3", "123,", 123},
+        {"1 . 5", ".", ",", "2", "1,52", 1.52},
+        {"1 2", ",", "\u066B", "3", "123\u066B", 123},
+        {"1 2", "\u066B", ".", ". 5", "12.5", 12.5},
+        {"- 7 . 2", "\u066B", ",", "5", "-7,25", -7.25},
+        {"7", ".", ",", ".", "7,", 7},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.before << " [" << row.from << " to " << row.to << "] "
+                                          << row.after);
+        EngineHarness h(row.from);
+        h.PressAll(row.before);
+        h.separator = row.to;
+        h.PressAll(row.after);
+        EXPECT_EQ(h.engine.ReadoutText(), row.shows);
+        EXPECT_EQ(TextToNumber(h.engine.ReadoutText(), row.to), row.value)
+            << "the readout must read as a number in the new notation";
+    }
+}
+
+TEST(NumberEntryOutsideTables, ARelocalizedNumberCalculatesInTheNewNotation)
+{
+    EngineHarness h(".");
+    h.PressAll("1 . 5");
+    h.separator = ",";
+    EXPECT_EQ(h.Readout("2 + 1 ="), "2,52");
+}
+
+TEST(NumberEntryOutsideTables, ClearKeysUseTheSeparatorNowInForce)
+{
+    EngineHarness h(".");
+    h.PressAll("5");
+    h.separator = ",";
+    EXPECT_EQ(h.Readout("CE"), "0,");
+    h.separator = "\u066B";
+    EXPECT_EQ(h.Readout("C"), "0\u066B");
+}
+
+}  // namespace

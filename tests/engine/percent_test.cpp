@@ -1,0 +1,66 @@
+#include "engine_test_support.h"
+
+#include <limits>
+
+namespace {
+
+class Percent : public EachSeparator {};
+
+TEST_P(Percent, TurnsTheReadoutIntoHundredthsAndMultiplies)
+{
+    CheckRows({
+        {"5 0 X 2 0 % =", {"5.", "50.", "50.", "2.", "20.", "0.2", "10"}},
+        {"5 0 + 2 0 % =", {"5.", "50.", "50.", "2.", "20.", "0.2", "10"}},
+        {"5 0 % + 1 =", {"5.", "50.", "0.5", "0.5", "1.", "1.5"}},
+        {"5 0 + % =", {"5.", "50.", "50.", "0.5", "25"}},
+        {"5 0 % - 3 =", {"5.", "50.", "0.5", "-", "-3.", "-1.5"}},
+        {"% 5 =", {"0", "5.", "0"}},
+        {"5 + 3 % 2 =", {"5.", "5.", "3.", "0.03", "2.", "2."}},
+        {"5 0 X 2 0 % % = 3 + 4 =", {"5.", "50.", "50.", "2.", "20.", "0.2", "0.002", "0.002", "3.",
+                                     "3.", "4.", "4."}},
+        // A lone "-" reads as 0.
+        {"5 + - %", {"5.", "5.", "-", "0"}},
+        {"- %", {"-0.", "0"}},
+        {"1 %", {"1.", "0.01"}},
+        {"1 % % % % %", {"1.", "0.01", "0.0001", "1E-06", "1E-08", "1E-10"}},
+    });
+}
+
+TEST_P(Percent, CountsOperands)
+{
+    struct Row {
+        std::string_view keys;
+        std::int16_t count;
+    };
+    for (const Row& row : std::vector<Row>{
+             {"5 0 %", 1},
+             {"5 0 X 2 0 %", 2},
+             {"5 0 X 2 0 % %", 3},
+             {"5 0 X 2 0 % % 1 +", 4},
+             {"5 0 X 2 0 % % =", 3},
+             {"5 0 X 2 0 % % C", 0},
+         }) {
+        SCOPED_TRACE(row.keys);
+        EngineHarness h(Sep());
+        h.PressAll(row.keys);
+        EXPECT_EQ(h.State().OperandCount, row.count);
+    }
+}
+
+RUN_WITH_EVERY_SEPARATOR(Percent);
+
+TEST(PercentLimit, OperandCountStopsAtItsLimit)
+{
+    EngineHarness h;
+    h.PressAll("5 0 X 2 0");
+    for (int i = 0; i < 40000; ++i)
+        h.engine.PressPercent();
+    EXPECT_EQ(h.State().OperandCount, std::numeric_limits<std::int16_t>::max());
+    // Past two operands, operator keys only record the pending operator.
+    EXPECT_EQ(h.Readout("7 + 8 ="), "8.");
+    EXPECT_EQ(h.State().OperandCount, std::numeric_limits<std::int16_t>::max());
+    EXPECT_EQ(h.State().PendingOperator, "=");
+    EXPECT_EQ(h.Readout("C 7 + 8 ="), "15");
+}
+
+}  // namespace
