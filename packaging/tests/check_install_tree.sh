@@ -31,7 +31,7 @@ program=usr/bin/$executable
 icons=usr/share/icons/hicolor
 [[ $(describe "$icons/scalable/apps/$app_id.svg") == SVG* ]] \
     || fail "scalable icon is not SVG: $(describe "$icons/scalable/apps/$app_id.svg")"
-for png in "$destdir/$icons"/*x*/apps/"$app_id.png"; do
+for png in "$destdir/$icons"/[0-9]*x[0-9]*/apps/"$app_id.png"; do
     dir=${png#"$destdir/$icons/"}
     size=${dir%%/*}
     [[ $(file --brief "$png") == "PNG image data, ${size%x*} x ${size#*x},"* ]] \
@@ -41,8 +41,8 @@ done
 # The menu runs Exec through PATH and finds the icon by name, so both must
 # name what was installed.
 entry=$destdir/usr/share/applications/$app_id.desktop
-exec=$(sed -n 's/^Exec=//p' "$entry")
-[ -x "$destdir/usr/bin/$exec" ] || fail "Exec=$exec is not an installed program"
+exec_name=$(sed -n 's/^Exec=//p' "$entry")
+[ -x "$destdir/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ "$icon" = "$app_id" ] || fail "Icon=$icon, not the installed icon name $app_id"
 
