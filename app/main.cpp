@@ -1,0 +1,15 @@
+#include "calculator.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // Lets the desktop match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CALCULATOR_APP_ID));
+
+    Calculator calculator;
+    QApplication::setWindowIcon(calculator.windowIcon());
+    calculator.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,180 @@
+#include "calculator.h"
+
+#include "control_table.h"
+#include "picture_panel.h"
+#include "readout_label.h"
+
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QRect PixelRect(const ControlSpec& control)
+{
+    return QRect(TwipsToPixels(control.Left), TwipsToPixels(control.Top), TwipsToPixels(control.Width),
+                 TwipsToPixels(control.Height));
+}
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QIcon CalculatorIcon()
+{
+    // PNG renderings only: loading the SVG would pull in the SVG image
+    // plugin at start-up for a picture that never changes.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/calculator-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace
+
+std::string Calculator::SystemDecimalSeparator()
+{
+    // Qt reads the locale variables itself and takes the separator from its
+    // own locale data, so this also works where the C library has no such
+    // locale generated, which is where the engine's own source would fall
+    // back to ".".
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+Calculator::Calculator(CalculatorEngine::SeparatorSource decimalSeparator, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_Engine([this](const std::string& message, const std::string& title) { ShowWarning(message, title); },
+               std::move(decimalSeparator))
+{
+    setWindowTitle(QStringLiteral("Quillomar     Bravelt"));
+    setWindowIcon(CalculatorIcon());
+    setFixedSize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips));
+
+    // Set here once; every key and the readout inherit it.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    setFont(font);
+
+    for (const ControlSpec& control : Controls)
+        Build(control);
+
+    std::vector<const ControlSpec*> byTab;
+    for (const ControlSpec& control : Controls) {
+        if (control.Kind == ControlKind::Key)
+            byTab.push_back(&control);
+    }
+    std::ranges::sort(byTab, {}, &ControlSpec::TabIndex);
+    const auto key = [this](const ControlSpec* control) {
+        return findChild<QPushButton*>(ToQString(control->Name)
+                                       + (control->Index ? QString::number(*control->Index) : QString()));
+    };
+    for (std::size_t i = 1; i < byTab.size(); ++i)
+        setTabOrder(key(byTab[i - 1]), key(byTab[i]));
+    key(byTab.front())->setFocus();
+
+    m_Engine.Reset();
+    ShowReadout();
+}
+
+Calculator::~Calculator() = default;
+
+void Calculator::Build(const ControlSpec& control)
+{
+    QWidget* container = control.Parent == Container::Picture1 ? static_cast<QWidget*>(m_Picture1) : this;
+    QWidget* widget = nullptr;
+    switch (control.Kind) {
+    case ControlKind::Panel:
+        widget = m_Picture1 = new PicturePanel(container);
+        widget->setAccessibleName(ToQString(control.Accessible));
+        break;
+    case ControlKind::Label:
+        m_Readout = new ReadoutLabel(container);
+        m_Readout->SetReadout(ToQString(control.Caption));
+        m_Readout->setAccessibleDescription(ToQString(control.Accessible));
+        widget = m_Readout;
+        break;
+    case ControlKind::Key:
+        widget = MakeKey(control, container);
+        break;
+    }
+    widget->setObjectName(ToQString(control.Name)
+                          + (control.Index ? QString::number(*control.Index) : QString()));
+    // Places are measured inside the container's border.
+    widget->setGeometry(PixelRect(control).translated(container->contentsRect().topLeft()));
+}
+
+QPushButton* Calculator::MakeKey(const ControlSpec& control, QWidget* container)
+{
+    auto* key = new QPushButton(ToQString(control.Caption), container);
+    key->setAccessibleName(ToQString(control.Accessible));
+    // Return and Enter would click a default button; this window has none.
+    key->setAutoDefault(false);
+    key->setDefault(false);
+
+    switch (control.OnClick) {
+    case Click::Number:
+        m_Number.at(static_cast<std::size_t>(*control.Index)) = key;
+        connect(key, &QPushButton::clicked, this, [this, index = *control.Index] { NumberClick(index); });
+        break;
+    case Click::Operator:
+        m_Operator.at(static_cast<std::size_t>(*control.Index)) = key;
+        connect(key, &QPushButton::clicked, this, [this, index = *control.Index] { OperatorClick(index); });
+        break;
+    case Click::Decimal:
+        connect(key, &QPushButton::clicked, this, [this] { m_Engine.PressDecimal(); ShowReadout(); });
+        break;
+    case Click::Percent:
+        connect(key, &QPushButton::clicked, this, [this] { m_Engine.PressPercent(); ShowReadout(); });
+        break;
+    case Click::Cancel:
+        connect(key, &QPushButton::clicked, this, [this] { m_Engine.PressCancel(); ShowReadout(); });
+        break;
+    case Click::CancelEntry:
+        connect(key, &QPushButton::clicked, this, [this] { m_Engine.PressCancelEntry(); ShowReadout(); });
+        break;
+    case Click::Nothing:
+        break;
+    }
+    return key;
+}
+
+// The engine knows keys only by their captions, so the caption is read at
+// the moment of the click: relabelling a key changes what it does.
+void Calculator::NumberClick(std::int16_t index)
+{
+    m_Engine.PressNumber(m_Number.at(static_cast<std::size_t>(index))->text().toStdString());
+    ShowReadout();
+}
+
+void Calculator::OperatorClick(std::int16_t index)
+{
+    m_Engine.PressOperator(m_Operator.at(static_cast<std::size_t>(index))->text().toStdString());
+    ShowReadout();
+}
+
+void Calculator::ShowReadout()
+{
+    m_Readout->SetReadout(QString::fromStdString(m_Engine.ReadoutText()));
+}
+
+void Calculator::ShowWarning(const std::string& message, const std::string& title)
+{
+    if (!m_Warning) {
+        m_Warning = new QMessageBox(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok, this);
+        m_Warning->setObjectName(QStringLiteral("Warning"));
+        // Modal to the whole program: no key takes a click until it is closed.
+        m_Warning->setWindowModality(Qt::ApplicationModal);
+    }
+    m_Warning->setWindowTitle(QString::fromStdString(title));
+    m_Warning->setText(QString::fromStdString(message));
+    // The operator key that asked for the warning finishes once it is closed.
+    m_Warning->exec();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "calculator_engine.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QMessageBox;
+class QPushButton;
+class PicturePanel;
+class ReadoutLabel;
+struct ControlSpec;
+
+// The program's only window: the readout, the nineteen keys and the
+// division-by-zero warning. It owns the engine; a click makes one engine
+// call and the readout then shows the engine's text.
+class Calculator : public QWidget {
+    Q_OBJECT
+
+public:
+    // The decimal separator of the user's locale as the desktop sets it
+    // (LC_ALL, then LC_NUMERIC, then LANG), read afresh at every key.
+    static std::string SystemDecimalSeparator();
+
+    explicit Calculator(CalculatorEngine::SeparatorSource decimalSeparator = SystemDecimalSeparator,
+                        QWidget* parent = nullptr);
+    ~Calculator() override;
+
+private:
+    void Build(const ControlSpec& control);
+    QPushButton* MakeKey(const ControlSpec& control, QWidget* container);
+    void NumberClick(std::int16_t index);
+    void OperatorClick(std::int16_t index);
+    void ShowReadout();
+    void ShowWarning(const std::string& message, const std::string& title);
+
+    CalculatorEngine m_Engine;
+    PicturePanel* m_Picture1 = nullptr;
+    ReadoutLabel* m_Readout = nullptr;
+    std::array<QPushButton*, 10> m_Number{};
+    std::array<QPushButton*, 5> m_Operator{};
+    // Made on the first warning, so start-up builds nothing it may not need.
+    QMessageBox* m_Warning = nullptr;
+};

@@ -1,0 +1,162 @@
+#pragma once
+
+// Every control of the Calculator window, in the order the window creates
+// them. The window builds itself from this table in one loop, so a place,
+// caption or tab stop is changed here and nowhere else.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// At 96 dots per inch a pixel is 15 twips; Qt's high-DPI scaling turns these
+// device-independent pixels into device pixels.
+inline constexpr int TwipsPerPixel = 15;
+
+inline constexpr int ClientWidthTwips = 4575;
+inline constexpr int ClientHeightTwips = 3915;
+
+enum class ControlKind : std::uint8_t {
+    Panel,  // the picture panel that holds the keypad
+    Label,  // the readout
+    Key,    // a push button
+};
+
+enum class Container : std::uint8_t {
+    Window,
+    Picture1,
+};
+
+// What a click calls in the engine.
+enum class Click : std::uint8_t {
+    Nothing,
+    Number,       // PressNumber with the key's caption at the moment of the click
+    Operator,     // PressOperator, likewise
+    Decimal,
+    Percent,
+    Cancel,
+    CancelEntry,
+};
+
+struct ControlSpec {
+    ControlKind Kind;
+    std::string_view Name;
+    // Set for the elements of the Number and Operator control arrays.
+    std::optional<std::int16_t> Index;
+    std::string_view Caption;
+    Container Parent;
+    int Left;  // twips, from the top-left corner of the container's inner area
+    int Top;
+    int Width;
+    int Height;
+    int TabIndex;
+    Click OnClick;
+    // What a screen reader says for a key or the panel; for the readout,
+    // whose name is the number it shows, this becomes its description.
+    std::string_view Accessible;
+};
+
+inline constexpr std::array<ControlSpec, 21> Controls{{
+    {ControlKind::Panel, "Picture1", {}, "", Container::Window, 240, 720, 2655, 3015, 9, Click::Nothing, "keypad"},
+    {ControlKind::Key, "Number", 7, "7", Container::Picture1, 240, 360, 600, 480, 20, Click::Number, "seven"},
+    {ControlKind::Key, "Number", 8, "8", Container::Picture1, 960, 360, 600, 480, 19, Click::Number, "eight"},
+    {ControlKind::Key, "Number", 9, "9", Container::Picture1, 1680, 360, 600, 480, 18, Click::Number, "nine"},
+    {ControlKind::Key, "Number", 4, "4", Container::Picture1, 240, 960, 600, 480, 17, Click::Number, "four"},
+    {ControlKind::Key, "Number", 5, "5", Container::Picture1, 960, 960, 600, 480, 16, Click::Number, "five"},
+    {ControlKind::Key, "Number", 6, "6", Container::Picture1, 1680, 960, 600, 480, 15, Click::Number, "six"},
+    {ControlKind::Key, "Number", 1, "1", Container::Picture1, 240, 1560, 600, 480, 14, Click::Number, "one"},
+    {ControlKind::Key, "Number", 2, "2", Container::Picture1, 960, 1560, 600, 480, 13, Click::Number, "two"},
+    {ControlKind::Key, "Number", 3, "3", Container::Picture1, 1680, 1560, 600, 480, 12, Click::Number, "three"},
+    {ControlKind::Key, "Number", 0, "0", Container::Picture1, 240, 2160, 1320, 480, 11, Click::Number, "zero"},
+    {ControlKind::Key, "Decimal", {}, ".", Container::Picture1, 1680, 2160, 600, 480, 10, Click::Decimal, "decimal point"},
+    {ControlKind::Key, "Cancel", {}, "C", Container::Window, 3720, 1080, 600, 480, 0, Click::Cancel, "clear"},
+    {ControlKind::Key, "CancelEntry", {}, "CE", Container::Window, 3720, 1680, 600, 480, 1, Click::CancelEntry, "clear entry"},
+    {ControlKind::Key, "Operator", 3, "-", Container::Window, 3000, 1680, 600, 480, 3, Click::Operator, "minus"},
+    {ControlKind::Key, "Operator", 2, "X", Container::Window, 3000, 1080, 600, 480, 4, Click::Operator, "multiply"},
+    {ControlKind::Key, "Operator", 0, "/", Container::Window, 3000, 2280, 600, 480, 5, Click::Operator, "divide"},
+    {ControlKind::Key, "Percent", {}, "%", Container::Window, 3720, 2280, 600, 480, 7, Click::Percent, "percent"},
+    {ControlKind::Key, "Operator", 1, "+", Container::Window, 3000, 2880, 600, 480, 2, Click::Operator, "plus"},
+    {ControlKind::Key, "Operator", 4, "=", Container::Window, 3720, 2880, 600, 480, 6, Click::Operator, "equals"},
+    {ControlKind::Label, "Readout", {}, "0.", Container::Window, 240, 240, 4080, 375, 8, Click::Nothing, "readout"},
+}};
+
+inline constexpr std::size_t NumberCount = 10;
+inline constexpr std::size_t OperatorCount = 5;
+
+// The window keeps one pointer per array element, indexed directly.
+constexpr bool ArrayIsComplete(std::string_view name, std::size_t count)
+{
+    for (std::size_t index = 0; index < count; ++index) {
+        const auto found = std::count_if(Controls.begin(), Controls.end(), [&](const ControlSpec& c) {
+            return c.Name == name && c.Index == static_cast<std::int16_t>(index);
+        });
+        if (found != 1)
+            return false;
+    }
+    return std::count_if(Controls.begin(), Controls.end(),
+                         [&](const ControlSpec& c) { return c.Name == name; })
+        == static_cast<std::ptrdiff_t>(count);
+}
+static_assert(ArrayIsComplete("Number", NumberCount));
+static_assert(ArrayIsComplete("Operator", OperatorCount));
+
+constexpr bool TabIndexesArePermutation()
+{
+    for (int tab = 0; tab < static_cast<int>(Controls.size()); ++tab) {
+        if (std::count_if(Controls.begin(), Controls.end(),
+                          [&](const ControlSpec& c) { return c.TabIndex == tab; })
+            != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(TabIndexesArePermutation());
+
+// An "&" would give the key a mnemonic, and with it a keyboard shortcut the
+// window must not have.
+constexpr bool NoCaptionHasMnemonic()
+{
+    return std::none_of(Controls.begin(), Controls.end(),
+                        [](const ControlSpec& c) { return c.Caption.find('&') != std::string_view::npos; });
+}
+static_assert(NoCaptionHasMnemonic());
+
+// Whole pixels keep every edge on the pixel grid at 100 %.
+constexpr bool PlacesAreWholePixels()
+{
+    return ClientWidthTwips % TwipsPerPixel == 0 && ClientHeightTwips % TwipsPerPixel == 0
+        && std::all_of(Controls.begin(), Controls.end(), [](const ControlSpec& c) {
+               return c.Left % TwipsPerPixel == 0 && c.Top % TwipsPerPixel == 0
+                   && c.Width % TwipsPerPixel == 0 && c.Height % TwipsPerPixel == 0;
+           });
+}
+static_assert(PlacesAreWholePixels());
+
+// The loop creates the panel before the keys it holds, and a key that
+// reaches past its container would be cut off.
+constexpr bool ControlsFitTheirContainers()
+{
+    const ControlSpec& panel = Controls.front();
+    if (panel.Name != "Picture1")
+        return false;
+    return std::all_of(Controls.begin() + 1, Controls.end(), [&](const ControlSpec& c) {
+        const int width = c.Parent == Container::Window ? ClientWidthTwips : panel.Width;
+        const int height = c.Parent == Container::Window ? ClientHeightTwips : panel.Height;
+        return c.Kind != ControlKind::Panel && c.Left >= 0 && c.Top >= 0 && c.Left + c.Width <= width
+            && c.Top + c.Height <= height;
+    });
+}
+static_assert(ControlsFitTheirContainers());
+
+constexpr bool EveryControlHasAnAccessibleText()
+{
+    return std::none_of(Controls.begin(), Controls.end(),
+                        [](const ControlSpec& c) { return c.Accessible.empty(); });
+}
+static_assert(EveryControlHasAnAccessibleText());
+
+constexpr int TwipsToPixels(int twips)
+{
+    return twips / TwipsPerPixel;
+}

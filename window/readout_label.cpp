@@ -1,0 +1,69 @@
+#include "readout_label.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+
+ReadoutLabel::ReadoutLabel(QWidget* parent)
+    : QLabel(parent), m_Copy(new QAction(QStringLiteral("Copy"), this))
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    // A small fixed indent instead of QLabel's font-dependent one, so the
+    // width left for the text is known when eliding.
+    setIndent(3);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+
+    // Mouse only: the copy action has no shortcut, and the label never takes
+    // the focus, so no key ever reaches it.
+    setFocusPolicy(Qt::NoFocus);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    connect(m_Copy, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(m_Readout); });
+    addAction(m_Copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void ReadoutLabel::SetReadout(const QString& readout)
+{
+    const bool changed = readout != m_Readout;
+    m_Readout = readout;
+    Elide();
+    if (!changed)
+        return;
+    // The label's own text may be cut, so a screen reader is given the whole
+    // number as the name and told each time it changes.
+    setAccessibleName(m_Readout);
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ReadoutLabel::Elide()
+{
+    const int room = contentsRect().width() - 2 * margin() - indent();
+    const QString shown = fontMetrics().elidedText(m_Readout, Qt::ElideLeft, room);
+    setText(shown);
+    setToolTip(shown == m_Readout ? QString() : m_Readout);
+}
+
+void ReadoutLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        Elide();
+}
+
+void ReadoutLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    Elide();
+}
