@@ -1,5 +1,6 @@
 #include "calculator.h"
 
+#include "calculator_key.h"
 #include "control_table.h"
 #include "picture_panel.h"
 #include "readout_label.h"
@@ -113,7 +114,7 @@ void Calculator::Build(const ControlSpec& control)
 
 QPushButton* Calculator::MakeKey(const ControlSpec& control, QWidget* container)
 {
-    auto* key = new QPushButton(ToQString(control.Caption), container);
+    auto* key = new CalculatorKey(ToQString(control.Caption), container);
     key->setAccessibleName(ToQString(control.Accessible));
     // Return and Enter would click a default button; this window has none.
     key->setAutoDefault(false);
