@@ -8,7 +8,8 @@ fresh HOME, and interleaves the programs round by round so that noise from
 the rest of the machine falls on all of them alike. Prints figures; it
 judges nothing.
 
-  bench/startup.py [--build DIR] [--rounds N] [--only NAME ...] [--env NAME=VALUE ...]
+  bench/startup.py [--build DIR] [--rounds N] [--only NAME ...] [--also NAME=PATH ...]
+                   [--env NAME=VALUE ...]
 """
 
 import argparse
@@ -42,6 +43,8 @@ def parse_args():
     parser.add_argument("--rounds", type=int, default=11, help="measured rounds after the warm-up one")
     parser.add_argument("--only", action="append", choices=["calculator", "floor", "xcalc"],
                         help="launch only these programs (repeatable)")
+    parser.add_argument("--also", action="append", default=[], metavar="NAME=PATH",
+                        help="launch another program too, for example a variant of the calculator")
     parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE",
                         help="extra environment for the launched programs, e.g. QT_LOGGING_RULES")
     parser.add_argument("--show-output", action="store_true", help="print what the programs write")
@@ -49,12 +52,12 @@ def parse_args():
     return parser.parse_args()
 
 
-def programs(build):
+def programs(build, also):
     found = [
         ("calculator", os.path.join(build, "app", "quillomar-bravelt")),
         ("floor", os.path.join(build, "bench", "floor", "bench_floor")),
         ("xcalc", shutil.which("xcalc") or "/usr/bin/xcalc"),
-    ]
+    ] + [tuple(item.split("=", 1)) for item in also]
     return [(name, path) for name, path in found if os.access(path, os.X_OK)], \
            [(name, path) for name, path in found if not os.access(path, os.X_OK)]
 
@@ -130,9 +133,10 @@ def inner(args):
     probe = os.path.join(args.build, "bench", "bench_startup_probe")
     if not os.access(probe, os.X_OK):
         sys.exit(f"{probe} is missing: build the bench_startup_probe target")
-    present, missing = programs(args.build)
+    present, missing = programs(args.build, args.also)
     if args.only:
-        present = [(name, path) for name, path in present if name in args.only]
+        chosen = set(args.only) | {item.split("=", 1)[0] for item in args.also}
+        present = [(name, path) for name, path in present if name in chosen]
     for name, path in missing:
         print(f"note: {name} ({path}) is not built or installed and is left out", file=sys.stderr)
     if not present:
@@ -174,16 +178,16 @@ def report(results, rounds):
     floor = results.get("floor") or []
     for key, heading, unit, divisor in FIGURES:
         print(f"\n{heading} ({unit})")
-        print(f"  {'':12}{'median':>9}{'min':>9}{'max':>9}{'vs floor':>10}  launches")
+        print(f"  {'':16}{'median':>9}{'min':>9}{'max':>9}{'vs floor':>10}  launches")
         floor_median = statistics.median(f[key] for f in floor) / divisor if floor else None
         for name, runs in results.items():
             values = [run[key] / divisor for run in runs if run.get(key, -1) >= 0]
             if not values:
-                print(f"  {name:12}{'-':>9}")
+                print(f"  {name:16}{'-':>9}")
                 continue
             median = statistics.median(values)
             ratio = f"{median / floor_median:9.2f}x" if floor_median else f"{'-':>10}"
-            print(f"  {name:12}{median:9.1f}{min(values):9.1f}{max(values):9.1f}{ratio}  {len(values)}")
+            print(f"  {name:16}{median:9.1f}{min(values):9.1f}{max(values):9.1f}{ratio}  {len(values)}")
 
 
 def main():
