@@ -1,6 +1,5 @@
 #include "readout_label.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QEvent>
@@ -41,10 +40,10 @@ void ReadoutLabel::SetReadout(const QString& readout)
     if (!changed)
         return;
     // The label's own text may be cut, so a screen reader is given the whole
-    // number as the name and told each time it changes.
+    // number as the name. setAccessibleName announces the change itself
+    // (QAccessible::updateAccessibility with NameChanged); a second event
+    // here would make the reader say every number twice.
     setAccessibleName(m_Readout);
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 void ReadoutLabel::Elide()

@@ -78,11 +78,11 @@ class WindowTest : public QObject {
 private:
     std::unique_ptr<Calculator> m_Window;
 
-    void Open(const std::string& separator = ".")
+    [[nodiscard]] bool Open(const std::string& separator = ".")
     {
         m_Window = std::make_unique<Calculator>([separator] { return separator; });
         m_Window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_Window.get()));
+        return QTest::qWaitForWindowActive(m_Window.get());
     }
 
     QPushButton* Key(const QString& objectName) const
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QFETCH(QString, keys);
         QFETCH(QStringList, readouts);
 
-        Open(separator.toStdString());
+        QVERIFY(Open(separator.toStdString()));
         QCOMPARE(ReadoutText(), "0" + separator);
         const QStringList captions = keys.split(' ', Qt::SkipEmptyParts);
         QCOMPARE(captions.size(), readouts.size());
@@ -157,7 +157,7 @@ private Q_SLOTS:
 
     void divisionByZeroWarns()
     {
-        Open();
+        QVERIFY(Open());
         QVERIFY2(m_Window->findChildren<QMessageBox*>().isEmpty(), "the warning box was made before it was needed");
         // The same route as the blocked click below, shown to work while no
         // box is up.
@@ -212,7 +212,7 @@ private Q_SLOTS:
 
     void windowIsFixed()
     {
-        Open();
+        QVERIFY(Open());
         QCOMPARE(m_Window->windowTitle(), "Quillomar     Bravelt");
         QCOMPARE(m_Window->size(), QSize(305, 261));
         QCOMPARE(m_Window->minimumSize(), m_Window->size());
@@ -233,7 +233,7 @@ private Q_SLOTS:
 
     void fontIsSetOnceOnTheWindow()
     {
-        Open();
+        QVERIFY(Open());
         const QFont font = m_Window->font();
         QCOMPARE(font.family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
         QCOMPARE(font.pointSizeF(), 9.75);
@@ -268,7 +268,7 @@ private Q_SLOTS:
         QFETCH(QString, container);
         QFETCH(QRect, place);
 
-        Open();
+        QVERIFY(Open());
         auto* widget = m_Window->findChild<QWidget*>(name);
         QVERIFY(widget);
         QWidget* parent = container.isEmpty() ? m_Window.get() : m_Window->findChild<QWidget*>(container);
@@ -281,7 +281,7 @@ private Q_SLOTS:
     // would hide a key without any geometry row noticing.
     void keysDoNotOverlap()
     {
-        Open();
+        QVERIFY(Open());
         const QList<QPushButton*> keys = m_Window->findChildren<QPushButton*>();
         QCOMPARE(keys.size(), 19);
         for (QPushButton* a : keys) {
@@ -297,7 +297,7 @@ private Q_SLOTS:
 
     void tabOrder()
     {
-        Open();
+        QVERIFY(Open());
         const QStringList expected{
             "Cancel", "CancelEntry", "Operator1", "Operator3", "Operator2", "Operator0", "Operator4",
             "Percent", "Decimal", "Number0", "Number3", "Number2", "Number1", "Number6", "Number5",
@@ -343,7 +343,7 @@ private Q_SLOTS:
         QFETCH(int, modifiers);
         QFETCH(QString, readout);
 
-        Open();
+        QVERIFY(Open());
         QGuiApplication::clipboard()->setText("untouched");
         Click("7");
         QPushButton* five = Key("Number5");
@@ -361,7 +361,7 @@ private Q_SLOTS:
 
     void firstFocusIsClear()
     {
-        Open();
+        QVERIFY(Open());
         QCOMPARE(QApplication::focusWidget(), Key("Cancel"));
         for (QPushButton* key : m_Window->findChildren<QPushButton*>()) {
             QVERIFY2(!key->autoDefault() && !key->isDefault(), qPrintable(key->objectName()));
@@ -391,7 +391,7 @@ private Q_SLOTS:
         QFETCH(QStringList, clicks);
         QFETCH(QString, readout);
 
-        Open();
+        QVERIFY(Open());
         Key(key)->setText(caption);
         for (const QString& name : clicks)
             QTest::mouseClick(Key(name), Qt::LeftButton);
@@ -400,7 +400,7 @@ private Q_SLOTS:
 
     void longReadoutIsCutAtTheFront()
     {
-        Open();
+        QVERIFY(Open());
         QLabel* readout = Readout();
         const QSize size = readout->size();
         QString typed;
@@ -431,7 +431,7 @@ private Q_SLOTS:
 
     void rightClickCopiesTheReadout()
     {
-        Open();
+        QVERIFY(Open());
         for (int i = 0; i < 40; ++i)
             Click("8");
         QGuiApplication::clipboard()->setText("before");
@@ -479,7 +479,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, name);
 
-        Open();
+        QVERIFY(Open());
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Key(key));
         QVERIFY(face);
         QCOMPARE(face->text(QAccessible::Name), name);
@@ -488,7 +488,7 @@ private Q_SLOTS:
 
     void everyKeyHasItsOwnAccessibleName()
     {
-        Open();
+        QVERIFY(Open());
         QSet<QString> names;
         for (QPushButton* key : m_Window->findChildren<QPushButton*>()) {
             QVERIFY2(!key->accessibleName().isEmpty(), qPrintable(key->objectName()));
@@ -497,12 +497,13 @@ private Q_SLOTS:
         QCOMPARE(names.size(), 19);
     }
 
-    // Qt hands accessibility events on only while a screen reader's bridge
-    // is up, which no test platform has; what the reader would be told is
-    // the readout's accessible text, and that must be the whole number.
+    // Qt passes accessibility events on only while a screen reader's bridge
+    // is up, which the offscreen platform never has, so the announcement
+    // itself is not seen here; what the reader is told is the readout's
+    // accessible text, and that must be the whole number, never the cut one.
     void readoutIsExposedAsText()
     {
-        Open(",");
+        QVERIFY(Open(","));
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Readout());
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::StaticText);
@@ -518,7 +519,7 @@ private Q_SLOTS:
 
     void pictureSitsInsideTheBorder()
     {
-        Open();
+        QVERIFY(Open());
         auto* panel = m_Window->findChild<QFrame*>("Picture1");
         QCOMPARE(panel->frameShape(), QFrame::WinPanel);
         const QImage picture = QImage(":/keypad-backdrop.png").convertToFormat(QImage::Format_RGB32);
