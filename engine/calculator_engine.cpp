@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <variant>
 
 std::string_view KeyKindToken(KeyKind kind)
 {
@@ -174,7 +175,14 @@ void CalculatorEngine::PressOperator(std::string_view caption)
     case 2:
         s.SecondOperand = s.ReadoutSnapshot;
         Evaluate(separator);
-        s.ReadoutText = ValueToText(s.FirstOperand, separator);
+        // After the percent key raised the count from 0, FirstOperand may
+        // never have been assigned. Arithmetic reads it as 0; when a refused
+        // evaluation shows it again, it must show as that 0 too, not as an
+        // empty readout.
+        if (std::holds_alternative<std::monostate>(s.FirstOperand))
+            s.ReadoutText = NumberToText(0.0, separator);
+        else
+            s.ReadoutText = ValueToText(s.FirstOperand, separator);
         s.OperandCount = 1;
         break;
     default:
