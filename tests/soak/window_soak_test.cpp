@@ -1,0 +1,210 @@
+// Twenty thousand random clicks on the real buttons of one Calculator
+// window. After every click the readout must hold exactly what an engine of
+// its own shows after the same keys, and every warning box must be the one
+// that engine asked for; at the end the process may not have grown by more
+// than a small margin since the first hundred clicks.
+
+#include "calculator.h"
+#include "calculator_engine.h"
+#include "readout_label.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <array>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Key {
+    const char* caption;
+    const char* objectName;
+};
+
+constexpr std::array<Key, 19> Keys{{
+    {"0", "Number0"}, {"1", "Number1"}, {"2", "Number2"}, {"3", "Number3"}, {"4", "Number4"},
+    {"5", "Number5"}, {"6", "Number6"}, {"7", "Number7"}, {"8", "Number8"}, {"9", "Number9"},
+    {".", "Decimal"}, {"/", "Operator0"}, {"+", "Operator1"}, {"X", "Operator2"}, {"-", "Operator3"},
+    {"=", "Operator4"}, {"%", "Percent"}, {"C", "Cancel"}, {"CE", "CancelEntry"},
+}};
+
+constexpr int Clicks = 20'000;
+constexpr int WarmUpClicks = 100;
+// Generous against allocator and font-cache noise, far below what a leak
+// of anything per click or per warning box would add over this many.
+constexpr long MarginKiB = 8 * 1024;
+
+// AddressSanitizer holds freed memory back in quarantine, hundreds of
+// megabytes of it, so resident size says nothing there; its leak check at
+// exit does that job instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ResidentSizeMeansAnything = false;
+#elif defined(__has_feature)
+constexpr bool ResidentSizeMeansAnything = !__has_feature(address_sanitizer);
+#else
+constexpr bool ResidentSizeMeansAnything = true;
+#endif
+
+void PressOn(CalculatorEngine& engine, const std::string& key)
+{
+    if (key == "C")
+        engine.PressCancel();
+    else if (key == "CE")
+        engine.PressCancelEntry();
+    else if (key == ".")
+        engine.PressDecimal();
+    else if (key == "%")
+        engine.PressPercent();
+    else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
+        engine.PressNumber(key);
+    else
+        engine.PressOperator(key);
+}
+
+long ResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+struct Warning {
+    QString title;
+    QString message;
+    bool operator==(const Warning&) const = default;
+};
+
+// Answers every warning box the moment it is shown, the way a user would:
+// by clicking its OK button, once its own event loop runs.
+class WarningAnswerer : public QObject {
+public:
+    std::vector<Warning> seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show) {
+            seen.push_back({box->windowTitle(), box->text()});
+            QTimer::singleShot(0, box, [box] {
+                if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                else
+                    box->reject();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+class WindowSoak : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ReadoutFollowsTheEngineForTwentyThousandClicks();
+};
+
+void WindowSoak::ReadoutFollowsTheEngineForTwentyThousandClicks()
+{
+    WarningAnswerer answerer;
+    qApp->installEventFilter(&answerer);
+
+    Calculator window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    std::vector<QPushButton*> buttons;
+    for (const Key& key : Keys) {
+        auto* button = window.findChild<QPushButton*>(key.objectName);
+        QVERIFY2(button, key.objectName);
+        QCOMPARE(button->text(), QString(key.caption));
+        buttons.push_back(button);
+    }
+    // Not a Q_OBJECT class of its own, so it is found as the label it is.
+    auto* readout = static_cast<ReadoutLabel*>(window.findChild<QLabel*>("Readout"));
+    QVERIFY(readout);
+
+    std::vector<Warning> expectedWarnings;
+    CalculatorEngine engine(
+        [&](const std::string& message, const std::string& title) {
+            expectedWarnings.push_back({QString::fromStdString(title), QString::fromStdString(message)});
+        },
+        Calculator::SystemDecimalSeparator);
+    engine.Reset();
+    QCOMPARE(readout->Readout(), QString::fromStdString(engine.ReadoutText()));
+    const QString separator = QString::fromStdString(Calculator::SystemDecimalSeparator());
+    qInfo() << "separator" << separator;
+
+    // Uniform keys seldom divide by zero; now and then the keys that do are
+    // clicked in a row, so that warning boxes come up throughout the run.
+    std::mt19937 random(4'242'424);
+    std::uniform_int_distribution<std::size_t> anyKey(0, Keys.size() - 1);
+    std::vector<std::size_t> planned;
+    while (planned.size() < Clicks) {
+        if (random() % 40 == 0)
+            planned.insert(planned.end(), {11, 0, 15});  // / 0 =
+        else
+            planned.push_back(anyKey(random));
+    }
+    planned.resize(Clicks);
+
+    long afterWarmUp = 0;
+    std::string keys;
+    for (int click = 0; click < Clicks; ++click) {
+        const std::size_t key = planned[static_cast<std::size_t>(click)];
+        keys = (keys.size() > 200 ? keys.substr(keys.size() - 200) : keys) + " " + Keys[key].caption;
+        QTest::mouseClick(buttons[key], Qt::LeftButton);
+        PressOn(engine, Keys[key].caption);
+        // Let the label repaint, as it would between two real clicks.
+        QCoreApplication::processEvents();
+
+        const QString expected = QString::fromStdString(engine.ReadoutText());
+        if (readout->Readout() != expected) {
+            QFAIL(qPrintable(QStringLiteral("click %1: the readout shows \"%2\", the engine \"%3\"\n  keys: ...%4")
+                                 .arg(click + 1)
+                                 .arg(readout->Readout(), expected, QString::fromStdString(keys))));
+        }
+        // What the label paints is the readout, or its end behind an ellipsis.
+        const QString shown = readout->text();
+        if (shown != expected && !(shown.startsWith(QChar(0x2026)) && expected.endsWith(shown.mid(1))))
+            QFAIL(qPrintable(QStringLiteral("click %1: the label paints \"%2\" for \"%3\"").arg(click + 1).arg(shown, expected)));
+        if (answerer.seen != expectedWarnings) {
+            QFAIL(qPrintable(QStringLiteral("click %1: %2 warning boxes for %3 warnings of the engine\n  keys: ...%4")
+                                 .arg(click + 1)
+                                 .arg(answerer.seen.size())
+                                 .arg(expectedWarnings.size())
+                                 .arg(QString::fromStdString(keys))));
+        }
+        QVERIFY2(!QApplication::activeModalWidget(), "a warning box stayed open");
+        if (click + 1 == WarmUpClicks)
+            afterWarmUp = ResidentKiB();
+    }
+    const long atEnd = ResidentKiB();
+
+    qInfo("VmRSS after %d clicks: %ld KiB; after %d clicks: %ld KiB (%+ld KiB); %zu warning boxes answered",
+          WarmUpClicks, afterWarmUp, Clicks, atEnd, atEnd - afterWarmUp, answerer.seen.size());
+    QVERIFY(afterWarmUp > 0 && atEnd > 0);
+    QVERIFY2(!answerer.seen.empty(), "the run never raised a warning box");
+    for (const Warning& warning : answerer.seen) {
+        QCOMPARE(warning.title, QStringLiteral("Calculator"));
+        QVERIFY(!warning.message.isEmpty());
+    }
+    if (ResidentSizeMeansAnything)
+        QVERIFY2(atEnd - afterWarmUp <= MarginKiB, "the process grew by more than the margin");
+    else
+        qInfo("resident size not compared: AddressSanitizer keeps freed memory in quarantine");
+}
+
+QTEST_MAIN(WindowSoak)
+#include "window_soak_test.moc"
