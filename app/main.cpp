@@ -9,7 +9,6 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(CALCULATOR_APP_ID));
 
     Calculator calculator;
-    QApplication::setWindowIcon(calculator.windowIcon());
     calculator.show();
     return QApplication::exec();
 }

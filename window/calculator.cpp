@@ -3,6 +3,7 @@
 #include "calculator_key.h"
 #include "control_table.h"
 #include "picture_panel.h"
+#include "png_image.h"
 #include "readout_label.h"
 
 #include <QFontDatabase>
@@ -10,6 +11,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -30,10 +32,10 @@ QString ToQString(std::string_view text)
 QIcon CalculatorIcon()
 {
     // PNG renderings only: loading the SVG would pull in the SVG image
-    // plugin at start-up for a picture that never changes.
+    // plugin for a picture that never changes.
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/calculator-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(ReadPng(QStringLiteral(":/calculator-%1.png").arg(size))));
     return icon;
 }
 
@@ -55,7 +57,6 @@ Calculator::Calculator(CalculatorEngine::SeparatorSource decimalSeparator, QWidg
                std::move(decimalSeparator))
 {
     setWindowTitle(QStringLiteral("Quillomar     Bravelt"));
-    setWindowIcon(CalculatorIcon());
     setFixedSize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips));
 
     // Set here once; every key and the readout inherit it.
@@ -86,6 +87,18 @@ Calculator::Calculator(CalculatorEngine::SeparatorSource decimalSeparator, QWidg
 }
 
 Calculator::~Calculator() = default;
+
+void Calculator::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_IconSet)
+        return;
+    m_IconSet = true;
+    // Decoding five renderings and handing them to the window system costs
+    // start-up milliseconds the first frame does not need; the icon follows
+    // right after it instead.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(CalculatorIcon()); });
+}
 
 void Calculator::Build(const ControlSpec& control)
 {

@@ -29,6 +29,9 @@ public:
                         QWidget* parent = nullptr);
     ~Calculator() override;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void Build(const ControlSpec& control);
     QPushButton* MakeKey(const ControlSpec& control, QWidget* container);
@@ -44,4 +47,5 @@ private:
     std::array<QPushButton*, 5> m_Operator{};
     // Made on the first warning, so start-up builds nothing it may not need.
     QMessageBox* m_Warning = nullptr;
+    bool m_IconSet = false;
 };

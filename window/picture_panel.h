@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QFrame>
-#include <QIcon>
+#include <QPixmap>
 
 // The panel behind the keypad: a fixed 3D border and, inside it, a
 // decorative picture at its natural size from the top-left corner, cut off
@@ -14,8 +14,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Holds the plain and the double-size rendering; the one that suits the
-    // screen's scale is picked at paint time, and nothing is decoded before
-    // the first paint.
-    QIcon m_Picture;
+    // Decoded at the first paint, and only in the rendering that suits the
+    // scale of the screen it is painted on.
+    QPixmap m_Picture;
 };

@@ -49,7 +49,12 @@ void ReadoutLabel::SetReadout(const QString& readout)
 void ReadoutLabel::Elide()
 {
     const int room = contentsRect().width() - 2 * margin() - indent();
-    const QString shown = fontMetrics().elidedText(m_Readout, Qt::ElideLeft, room);
+    // Measuring text starts the font machinery, which the window otherwise
+    // needs only when it first paints. No character of a number is wider
+    // than an em, so a text short enough fits without measuring.
+    const qreal em = font().pointSizeF() * logicalDpiY() / 72.0;
+    const bool surelyFits = em > 0 && m_Readout.size() * em <= room;
+    const QString shown = surelyFits ? m_Readout : fontMetrics().elidedText(m_Readout, Qt::ElideLeft, room);
     setText(shown);
     setToolTip(shown == m_Readout ? QString() : m_Readout);
 }

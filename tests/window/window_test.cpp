@@ -226,6 +226,8 @@ private Q_SLOTS:
         m_Window->resize(600, 500);
         QCOMPARE(m_Window->size(), QSize(305, 261));
 
+        // The icon follows the first frame.
+        QTRY_VERIFY(!m_Window->windowIcon().availableSizes().isEmpty());
         const QList<QSize> iconSizes = m_Window->windowIcon().availableSizes();
         for (int size : {16, 32, 48, 64, 128})
             QVERIFY2(iconSizes.contains(QSize(size, size)), qPrintable(QString("no %1 px icon").arg(size)));
