@@ -303,6 +303,8 @@ private:
             if (NumberToText(*back, separator) != readout)
                 return "the shown result " + Quoted(readout) + " reads back as " +
                        Quoted(NumberToText(*back, separator));
+            if (*back == 0 && readout != "0")
+                return "a zero result shows as " + Quoted(readout);
         }
 
         if (m_FullStop) {
