@@ -206,6 +206,14 @@ private:
             engine.PressOperator(key);
     }
 
+    static bool SameState(const CalculatorState& a, const CalculatorState& b)
+    {
+        return a.FirstOperand == b.FirstOperand && a.SecondOperand == b.SecondOperand &&
+               a.FractionEntry == b.FractionEntry && a.OperandCount == b.OperandCount &&
+               a.LastKeyKind == b.LastKeyKind && a.PendingOperator == b.PendingOperator &&
+               a.ReadoutSnapshot == b.ReadoutSnapshot && a.ReadoutText == b.ReadoutText;
+    }
+
     static std::string Quoted(std::string_view text)
     {
         constexpr std::size_t shown = 80;
@@ -236,6 +244,7 @@ private:
         const std::string_view key = AllKeys[step.index];
         const std::string_view separator = Separators[m_Separator];
         const std::size_t warningsBefore = m_Warnings.size();
+        const CalculatorState before = m_Engine.State();
         PressOn(m_Engine, key);
         if (m_FullStop)
             PressOn(*m_FullStop, key);
@@ -275,6 +284,25 @@ private:
         const bool operatorKey = key == "/" || key == "+" || key == "X" || key == "-" || key == "=";
         if (m_Warnings.size() != warningsBefore && !operatorKey && key != "%")
             return "the key " + std::string(key) + " raised a warning";
+
+        // A warned key refuses its work: an operator key keeps the first
+        // operand and shows it again, as after a division by zero, and the
+        // percent key changes nothing at all.
+        if (m_Warnings.size() != warningsBefore && key == "%" && !SameState(before, s))
+            return "the percent key warned but changed the state";
+        if (m_Warnings.size() != warningsBefore && operatorKey) {
+            if (s.FirstOperand != before.FirstOperand)
+                return "the key " + std::string(key) + " warned but changed the first operand";
+            if (s.OperandCount != 1 || s.PendingOperator != key || s.LastKeyKind != KeyKind::Ops)
+                return "the key " + std::string(key) + " warned but left count " + std::to_string(s.OperandCount) +
+                       ", pending \"" + s.PendingOperator + "\"";
+            const std::string kept = std::holds_alternative<std::monostate>(s.FirstOperand)
+                                         ? NumberToText(0, separator)
+                                         : ValueToText(s.FirstOperand, separator);
+            if (readout != kept)
+                return "the key " + std::string(key) + " warned but shows " + Quoted(readout) + ", not the kept " +
+                       Quoted(kept);
+        }
 
         const std::string zero = FormatZero("0.", separator);
         if (clearKey && readout != zero)
