@@ -38,7 +38,7 @@ inline constexpr std::array<std::string_view, 19> AllKeys{
 inline constexpr std::array<std::string_view, 3> Separators{".", ",", "\u066B"};
 
 // One step of a sequence: a key press (an index into AllKeys) or, when
-// SeparatorChange is set, the user's separator switching to
+// separatorChange is set, the user's separator switching to
 // Separators[index] between two keys.
 struct Step {
     std::uint8_t index = 0;
