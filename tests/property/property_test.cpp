@@ -12,8 +12,8 @@ using key_sequence::AllKeys;
 using key_sequence::Sequence;
 using key_sequence::Step;
 
-// Short sequences reach every state in a few keys; a fixed seed makes a
-// failure repeat on every machine.
+// Short sequences reach every state in a few keys; a fixed seed presses the
+// same keys on every run, so a failure repeats.
 class RandomSequences {
 public:
     explicit RandomSequences(std::uint32_t seed) : m_Random(seed) {}
