@@ -5,18 +5,6 @@
 #include <utility>
 #include <variant>
 
-std::string_view KeyKindToken(KeyKind kind)
-{
-    switch (kind) {
-    case KeyKind::None: return "NONE";
-    case KeyKind::Nums: return "NUMS";
-    case KeyKind::Ops: return "OPS";
-    case KeyKind::Neg: return "NEG";
-    case KeyKind::ClearEntry: return "CE";
-    }
-    return "?";
-}
-
 CalculatorEngine::CalculatorEngine(WarningSink showWarning, SeparatorSource decimalSeparator)
     : m_ShowWarning(std::move(showWarning)), m_DecimalSeparator(std::move(decimalSeparator))
 {
@@ -154,6 +142,10 @@ void CalculatorEngine::PressOperator(std::string_view caption)
 {
     CalculatorState& s = m_State;
     const std::string separator = Separator();
+    // A number typed before the user's separator changed is taken in the
+    // notation now in force, or it would later read as no number at all.
+    if (s.LastKeyKind == KeyKind::Nums)
+        SeparatorPosition(separator);
     s.ReadoutSnapshot = s.ReadoutText;
     if (s.LastKeyKind == KeyKind::Nums)
         CountOperand();
@@ -243,6 +235,8 @@ void CalculatorEngine::Evaluate(const std::string& separator)
 void CalculatorEngine::PressPercent()
 {
     const std::string separator = Separator();
+    if (m_State.LastKeyKind == KeyKind::Nums)
+        SeparatorPosition(separator);
     const std::optional<double> value = TextToNumber(m_State.ReadoutText, separator);
     if (!value)
         return Warn(OutOfRangeMessage);

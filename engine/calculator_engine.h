@@ -17,9 +17,6 @@ enum class KeyKind : std::uint8_t {
     ClearEntry,  // the entry was cleared
 };
 
-// "NONE", "NUMS", "OPS", "NEG" or "CE", for messages and test output.
-std::string_view KeyKindToken(KeyKind kind);
-
 // Everything the calculator remembers between two key presses.
 struct CalculatorState {
     CalcValue FirstOperand;
@@ -30,6 +27,8 @@ struct CalculatorState {
     std::string PendingOperator;
     CalcValue ReadoutSnapshot;
     std::string ReadoutText;
+
+    bool operator==(const CalculatorState&) const = default;
 };
 
 class CalculatorEngine {

@@ -16,6 +16,7 @@
 //                any other byte is the key at (byte % 19) of AllKeys.
 
 #include "calculator_engine.h"
+#include "key_press.h"
 
 #include <array>
 #include <cmath>
@@ -190,48 +191,12 @@ private:
         return [&into](const std::string& message, const std::string& title) { into.push_back({message, title}); };
     }
 
-    static void PressOn(CalculatorEngine& engine, std::string_view key)
-    {
-        if (key == "C")
-            engine.PressCancel();
-        else if (key == "CE")
-            engine.PressCancelEntry();
-        else if (key == ".")
-            engine.PressDecimal();
-        else if (key == "%")
-            engine.PressPercent();
-        else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
-            engine.PressNumber(key);
-        else
-            engine.PressOperator(key);
-    }
-
-    static bool SameState(const CalculatorState& a, const CalculatorState& b)
-    {
-        return a.FirstOperand == b.FirstOperand && a.SecondOperand == b.SecondOperand &&
-               a.FractionEntry == b.FractionEntry && a.OperandCount == b.OperandCount &&
-               a.LastKeyKind == b.LastKeyKind && a.PendingOperator == b.PendingOperator &&
-               a.ReadoutSnapshot == b.ReadoutSnapshot && a.ReadoutText == b.ReadoutText;
-    }
-
     static std::string Quoted(std::string_view text)
     {
         constexpr std::size_t shown = 80;
         if (text.size() <= shown)
             return "\"" + std::string(text) + "\"";
         return "\"" + std::string(text.substr(0, shown)) + "...\" (" + std::to_string(text.size()) + " bytes)";
-    }
-
-    static std::string WithFullStopAs(std::string_view readout, std::string_view separator)
-    {
-        std::string text;
-        for (char c : readout) {
-            if (c == '.')
-                text += separator;
-            else
-                text += c;
-        }
-        return text;
     }
 
     std::optional<std::string> Press(const Step& step)
@@ -245,9 +210,9 @@ private:
         const std::string_view separator = Separators[m_Separator];
         const std::size_t warningsBefore = m_Warnings.size();
         const CalculatorState before = m_Engine.State();
-        PressOn(m_Engine, key);
+        PressKey(m_Engine, key);
         if (m_FullStop)
-            PressOn(*m_FullStop, key);
+            PressKey(*m_FullStop, key);
 
         const CalculatorState& s = m_Engine.State();
         const std::string& readout = s.ReadoutText;
@@ -288,7 +253,7 @@ private:
         // A warned key refuses its work: an operator key keeps the first
         // operand and shows it again, as after a division by zero, and the
         // percent key changes nothing at all.
-        if (m_Warnings.size() != warningsBefore && key == "%" && !SameState(before, s))
+        if (m_Warnings.size() != warningsBefore && key == "%" && before != s)
             return "the percent key warned but changed the state";
         if (m_Warnings.size() != warningsBefore && operatorKey) {
             if (s.FirstOperand != before.FirstOperand)
@@ -336,7 +301,7 @@ private:
         }
 
         if (m_FullStop) {
-            const std::string expected = WithFullStopAs(m_FullStop->ReadoutText(), separator);
+            const std::string expected = Localized(m_FullStop->ReadoutText(), separator);
             if (readout != expected)
                 return "the readout " + Quoted(readout) + " differs from " + Quoted(expected) +
                        ", what a full stop shows";

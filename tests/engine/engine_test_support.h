@@ -5,6 +5,7 @@
 // write expected readouts once, with a full stop, for every separator.
 
 #include "calculator_engine.h"
+#include "key_press.h"
 
 #include <gtest/gtest.h>
 
@@ -31,19 +32,6 @@ inline const Warning OutOfRange{std::string(CalculatorEngine::OutOfRangeMessage)
 // two-byte Arabic decimal separator.
 inline const std::vector<std::string> AllSeparators{".", ",", "\u066B"};
 
-// An expected readout written with "." rewritten for another separator.
-inline std::string Localized(std::string_view readout, std::string_view separator)
-{
-    std::string text;
-    for (char c : readout) {
-        if (c == '.')
-            text += separator;
-        else
-            text += c;
-    }
-    return text;
-}
-
 inline std::vector<std::string> SplitKeys(std::string_view keys)
 {
     std::vector<std::string> result;
@@ -65,21 +53,7 @@ public:
         engine.Reset();
     }
 
-    void Press(std::string_view key)
-    {
-        if (key == "C")
-            engine.PressCancel();
-        else if (key == "CE")
-            engine.PressCancelEntry();
-        else if (key == ".")
-            engine.PressDecimal();
-        else if (key == "%")
-            engine.PressPercent();
-        else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
-            engine.PressNumber(key);
-        else
-            engine.PressOperator(key);
-    }
+    void Press(std::string_view key) { PressKey(engine, key); }
 
     // The readout after each of the keys.
     std::vector<std::string> PressAll(std::string_view keys)

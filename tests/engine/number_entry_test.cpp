@@ -97,6 +97,25 @@ TEST(NumberEntryOutsideTables, ARelocalizedNumberCalculatesInTheNewNotation)
     EXPECT_EQ(h.Readout("2 + 1 ="), "2,52");
 }
 
+TEST(NumberEntryOutsideTables, OperatorAndPercentKeysTakeANumberTypedBeforeAChange)
+{
+    struct Row {
+        std::string_view before, after, shows;
+    };
+    for (const Row& row : std::vector<Row>{
+             {"1", "+ 2 =", "3"},
+             {"1 . 5", "X 2 =", "3"},
+             {"5 0", "%", "0,5"},
+             {"- 7", "+ 1 =", "-6"},
+         }) {
+        SCOPED_TRACE(::testing::Message() << row.before << " [. to ,] " << row.after);
+        EngineHarness h(".");
+        h.PressAll(row.before);
+        h.separator = ",";
+        EXPECT_EQ(h.Readout(row.after), row.shows);
+    }
+}
+
 TEST(NumberEntryOutsideTables, ClearKeysUseTheSeparatorNowInForce)
 {
     EngineHarness h(".");

@@ -6,6 +6,7 @@
 
 #include "calculator.h"
 #include "calculator_engine.h"
+#include "key_press.h"
 #include "readout_label.h"
 
 #include <QApplication>
@@ -50,22 +51,6 @@ constexpr bool ResidentSizeMeansAnything = !__has_feature(address_sanitizer);
 #else
 constexpr bool ResidentSizeMeansAnything = true;
 #endif
-
-void PressOn(CalculatorEngine& engine, const std::string& key)
-{
-    if (key == "C")
-        engine.PressCancel();
-    else if (key == "CE")
-        engine.PressCancelEntry();
-    else if (key == ".")
-        engine.PressDecimal();
-    else if (key == "%")
-        engine.PressPercent();
-    else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
-        engine.PressNumber(key);
-    else
-        engine.PressOperator(key);
-}
 
 long ResidentKiB()
 {
@@ -165,7 +150,7 @@ void WindowSoak::ReadoutFollowsTheEngineForTwentyThousandClicks()
         const std::size_t key = planned[static_cast<std::size_t>(click)];
         keys = (keys.size() > 200 ? keys.substr(keys.size() - 200) : keys) + " " + Keys[key].caption;
         QTest::mouseClick(buttons[key], Qt::LeftButton);
-        PressOn(engine, Keys[key].caption);
+        PressKey(engine, Keys[key].caption);
         // Let the label repaint, as it would between two real clicks.
         QCoreApplication::processEvents();
 
