@@ -57,19 +57,19 @@ void CalculatorEngine::LocateSeparator(const std::string& separator, std::size_t
     m_EntrySeparatorAt = m_State.ReadoutText.find(separator, from);
 }
 
-// Where the separator first occurs in the number being typed. When the
-// user's locale changed since the number was started, the readout no longer
-// holds the current separator; the old one is then rewritten as the current
-// one, so the readout stays a number the user can read and the engine parse.
-std::size_t CalculatorEngine::SeparatorPosition(const std::string& separator)
+// The separator for this key. While a number is being typed, the readout
+// is first brought into it: when the user's locale changed since the number
+// was started, the old separator is rewritten as the current one, so the
+// readout stays a number the user can read and the engine parse.
+std::string CalculatorEngine::KeySeparator()
 {
-    if (separator == m_EntrySeparator)
-        return m_EntrySeparatorAt;
+    std::string separator = Separator();
+    if (m_State.LastKeyKind != KeyKind::Nums || separator == m_EntrySeparator)
+        return separator;
     std::string& readout = m_State.ReadoutText;
-    const std::size_t found = readout.find(separator);
-    if (found != std::string::npos) {
+    if (readout.find(separator) != std::string::npos) {
         LocateSeparator(separator);
-        return found;
+        return separator;
     }
     if (m_EntrySeparatorAt < readout.size())
         readout.replace(m_EntrySeparatorAt, m_EntrySeparator.size(), separator);
@@ -80,12 +80,12 @@ std::size_t CalculatorEngine::SeparatorPosition(const std::string& separator)
     const std::size_t overlap = separator.size() - 1;
     const std::size_t at = std::min(m_EntrySeparatorAt, readout.size() - separator.size());
     LocateSeparator(separator, at > overlap ? at - overlap : 0);
-    return m_EntrySeparatorAt;
+    return separator;
 }
 
 void CalculatorEngine::PressNumber(std::string_view caption)
 {
-    const std::string separator = Separator();
+    const std::string separator = KeySeparator();
     const KeyKind before = m_State.LastKeyKind;
     std::string& readout = m_State.ReadoutText;
 
@@ -94,7 +94,7 @@ void CalculatorEngine::PressNumber(std::string_view caption)
         m_State.FractionEntry = false;
         LocateSeparator(separator);
     }
-    const std::size_t at = SeparatorPosition(separator);
+    const std::size_t at = m_EntrySeparatorAt;
     if (m_State.FractionEntry) {
         readout += caption;
     } else {
@@ -115,15 +115,13 @@ void CalculatorEngine::PressNumber(std::string_view caption)
 
 void CalculatorEngine::PressDecimal()
 {
-    const std::string separator = Separator();
+    const std::string separator = KeySeparator();
     if (m_State.LastKeyKind == KeyKind::Neg) {
         m_State.ReadoutText = FormatZero("-0.", separator);
         LocateSeparator(separator);
     } else if (m_State.LastKeyKind != KeyKind::Nums) {
         m_State.ReadoutText = FormatZero("0.", separator);
         LocateSeparator(separator);
-    } else {
-        SeparatorPosition(separator);
     }
     m_State.FractionEntry = true;
     m_State.LastKeyKind = KeyKind::Nums;
@@ -141,11 +139,9 @@ void CalculatorEngine::CountOperand()
 void CalculatorEngine::PressOperator(std::string_view caption)
 {
     CalculatorState& s = m_State;
-    const std::string separator = Separator();
     // A number typed before the user's separator changed is taken in the
     // notation now in force, or it would later read as no number at all.
-    if (s.LastKeyKind == KeyKind::Nums)
-        SeparatorPosition(separator);
+    const std::string separator = KeySeparator();
     s.ReadoutSnapshot = s.ReadoutText;
     if (s.LastKeyKind == KeyKind::Nums)
         CountOperand();
@@ -234,9 +230,7 @@ void CalculatorEngine::Evaluate(const std::string& separator)
 
 void CalculatorEngine::PressPercent()
 {
-    const std::string separator = Separator();
-    if (m_State.LastKeyKind == KeyKind::Nums)
-        SeparatorPosition(separator);
+    const std::string separator = KeySeparator();
     const std::optional<double> value = TextToNumber(m_State.ReadoutText, separator);
     if (!value)
         return Warn(OutOfRangeMessage);

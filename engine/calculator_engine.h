@@ -58,7 +58,7 @@ public:
 
 private:
     std::string Separator() const;
-    std::size_t SeparatorPosition(const std::string& separator);
+    std::string KeySeparator();
     void LocateSeparator(const std::string& separator, std::size_t from = 0);
     void CountOperand();
     void Evaluate(const std::string& separator);
