@@ -230,8 +230,12 @@ void CalculatorEngine::Evaluate(const std::string& separator)
 
 void CalculatorEngine::PressPercent()
 {
-    const std::string separator = KeySeparator();
-    const std::optional<double> value = TextToNumber(m_State.ReadoutText, separator);
+    // A refused key changes nothing, not even the notation of a number typed
+    // before the user's separator changed, so the number is read as it was
+    // typed; the next key that is carried out rewrites it.
+    const std::string separator = Separator();
+    const std::string& typedWith = m_State.LastKeyKind == KeyKind::Nums ? m_EntrySeparator : separator;
+    const std::optional<double> value = TextToNumber(m_State.ReadoutText, typedWith);
     if (!value)
         return Warn(OutOfRangeMessage);
     m_State.ReadoutText = NumberToText(*value / 100.0, separator);

@@ -221,7 +221,8 @@ private:
 
         // The readout is a number in the notation now in force. An operator
         // or percent key may still show an operand typed before the user's
-        // separator changed, in the notation it was typed in; every key that
+        // separator changed, in the notation it was typed in (a refused
+        // percent key leaves the number being typed so); every key that
         // writes the readout afresh uses the current one.
         bool wellFormed = IsReadoutNumber(readout, separator);
         if (!wellFormed && !entryKey && !clearKey) {
@@ -235,7 +236,8 @@ private:
         if (!wellFormed && !loneMinus)
             return "the readout " + Quoted(readout) + " is no number written with \"" + std::string(separator) + "\"";
 
-        if (s.LastKeyKind == KeyKind::Nums && readout.find(separator) == std::string::npos)
+        const bool refusedPercent = key == "%" && m_Warnings.size() != warningsBefore;
+        if (s.LastKeyKind == KeyKind::Nums && !refusedPercent && readout.find(separator) == std::string::npos)
             return "a number is being typed but the readout " + Quoted(readout) + " lacks the separator";
 
         for (std::size_t i = warningsBefore; i < m_Warnings.size(); ++i) {
@@ -252,7 +254,8 @@ private:
 
         // A warned key refuses its work: an operator key keeps the first
         // operand and shows it again, as after a division by zero, and the
-        // percent key changes nothing at all.
+        // percent key changes nothing at all, not even the notation of a
+        // number typed before the user's separator changed.
         if (m_Warnings.size() != warningsBefore && key == "%" && before != s)
             return "the percent key warned but changed the state";
         if (m_Warnings.size() != warningsBefore && operatorKey) {

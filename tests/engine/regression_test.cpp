@@ -50,4 +50,38 @@ TEST_P(FuzzFindings, StayFixed)
 
 RUN_WITH_EVERY_SEPARATOR(FuzzFindings);
 
+// Findings whose keys span a change of the user's separator; a key written
+// "<,>" is the separator switching to ",".
+TEST(FuzzFindingsAcrossSeparators, StayFixed)
+{
+    const std::string huge(309, '0');
+    struct Row {
+        std::string_view found;
+        std::string_view from;
+        std::string_view keys;
+        std::string gives;
+        std::size_t warnings;
+    };
+    const std::vector<Row> rows{
+        {"a percent key refused on a too-large number still rewrote its separator", ".", "1 0*309 <,> %",
+         "1" + huge + ".", 1},
+        {"the same with the two-byte separator", ",", "1 0*309 <\u066B> %", "1" + huge + ",", 1},
+        {"the next digit key brings the refused number into the new separator", ".", "1 0*309 <,> % 7",
+         "1" + huge + "7,", 1},
+        {"the next operator key takes it in the new separator", ".", "1 0*309 <,> % +", "1" + huge + ",", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.found << "\n  keys: " << row.keys);
+        EngineHarness h{std::string(row.from)};
+        for (const std::string& key : ExpandKeys(row.keys)) {
+            if (key.starts_with('<') && key.ends_with('>'))
+                h.separator = key.substr(1, key.size() - 2);
+            else
+                h.Press(key);
+        }
+        EXPECT_EQ(h.engine.ReadoutText(), row.gives);
+        EXPECT_EQ(h.warnings, std::vector<Warning>(row.warnings, OutOfRange));
+    }
+}
+
 }  // namespace
