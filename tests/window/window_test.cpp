@@ -3,6 +3,9 @@
 // tests; these check the wiring, the layout and what the window refuses.
 
 #include "calculator.h"
+#include "dialog_watch.h"
+#include "keys.h"
+#include "offscreen_default.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -16,27 +19,36 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
-// The object name of the key with each caption, as the window names them.
-QString KeyName(const QString& caption)
+QString ToQString(std::string_view text)
 {
-    static const QHash<QString, QString> names{
-        {"/", "Operator0"}, {"+", "Operator1"}, {"X", "Operator2"}, {"-", "Operator3"},
-        {"=", "Operator4"}, {".", "Decimal"},   {"%", "Percent"},   {"C", "Cancel"},
-        {"CE", "CancelEntry"},
-    };
-    return names.value(caption, "Number" + caption);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Runs `check` on the application-modal widget once it is up, then closes
-// it, so a test that raises a dialog can never hang. Reports whether one came.
-class ModalWatcher {
+// The object name of the key with each caption.
+QString KeyName(const QString& caption)
+{
+    return ToQString(test_keys::KeyWithCaption(caption.toStdString()).ObjectName);
+}
+
+QRect PixelRect(const test_keys::Control& control)
+{
+    using test_keys::Pixels;
+    return QRect(Pixels(control.Left), Pixels(control.Top), Pixels(control.Width), Pixels(control.Height));
+}
+
+// Runs `check` on the popup menu once it is up, then closes it, so a test
+// that opens one can never hang. Reports whether one came. Dialogs are the
+// DialogWatch's.
+class PopupWatcher {
 public:
-    explicit ModalWatcher(std::function<void(QWidget*)> check) : m_Check(std::move(check))
+    explicit PopupWatcher(std::function<void(QWidget*)> check) : m_Check(std::move(check))
     {
         m_Timer.setInterval(10);
         QObject::connect(&m_Timer, &QTimer::timeout, [this] { Poll(); });
@@ -48,11 +60,9 @@ public:
 private:
     void Poll()
     {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            modal = QApplication::activePopupWidget();
-        if (!modal) {
-            // Two seconds is far beyond any dialog's start; stop rather than
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) {
+            // Two seconds is far beyond any menu's start; stop rather than
             // wait for one that is not coming.
             if (++m_Polls > 200)
                 m_Timer.stop();
@@ -60,8 +70,8 @@ private:
         }
         m_Timer.stop();
         m_Saw = true;
-        m_Check(modal);
-        modal->close();
+        m_Check(popup);
+        popup->close();
     }
 
     std::function<void(QWidget*)> m_Check;
@@ -75,8 +85,13 @@ private:
 class WindowTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { RunOffscreenWithoutDisplay(); }
+
 private:
     std::unique_ptr<Calculator> m_Window;
+    // Answers every dialog; one a test did not ask for fails that test.
+    DialogWatch m_Dialogs;
 
     [[nodiscard]] bool Open(const std::string& separator = ".")
     {
@@ -109,7 +124,13 @@ private:
     }
 
 private Q_SLOTS:
-    void cleanup() { m_Window.reset(); }
+    void cleanup()
+    {
+        const QStringList unexpected = m_Dialogs.Unexpected();
+        m_Dialogs.Reset();
+        m_Window.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected dialogs: " + unexpected.join("; ")));
+    }
 
     void clicksReachTheEngine_data()
     {
@@ -174,9 +195,10 @@ private Q_SLOTS:
             QMessageBox::StandardButtons standard;
             Qt::WindowModality modality = Qt::NonModal;
             QWidget* parent = nullptr;
+            bool modal = false;
         } seen;
-        ModalWatcher watcher([&](QWidget* modal) {
-            seen.box = qobject_cast<QMessageBox*>(modal);
+        m_Dialogs.Expect(1, [&](QDialog* dialog) {
+            seen.box = qobject_cast<QMessageBox*>(dialog);
             if (!seen.box)
                 return;
             seen.title = seen.box->windowTitle();
@@ -186,6 +208,7 @@ private Q_SLOTS:
             seen.standard = seen.box->standardButtons();
             seen.modality = seen.box->windowModality();
             seen.parent = seen.box->parentWidget();
+            seen.modal = QApplication::activeModalWidget() == seen.box;
             // A key clicked while the box is up must not reach the engine;
             // if it did, the readout would show "7." now.
             ClickThroughWindow("Number7");
@@ -193,8 +216,9 @@ private Q_SLOTS:
         });
         Click("=");
 
-        QVERIFY2(watcher.Saw(), "no warning box appeared");
-        QVERIFY2(seen.box, "the modal widget is not a message box");
+        QVERIFY2(m_Dialogs.Answered() == 1, "no warning box appeared");
+        QVERIFY2(seen.box, "the dialog is not a message box");
+        QVERIFY2(seen.modal, "the warning box is not the active modal widget");
         QCOMPARE(seen.title, "Calculator");
         QCOMPARE(seen.text, "Can't divide by zero");
         QCOMPARE(seen.icon, QMessageBox::Warning);
@@ -246,27 +270,28 @@ private Q_SLOTS:
         }
     }
 
-    void geometry_data()
+    // Every control where the design puts it: place and size in pixels
+    // inside its container's border, the container itself, and the caption.
+    void controls_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("container");
         QTest::addColumn<QRect>("place");  // pixels, inside the container's border
 
-        QTest::newRow("Picture1") << "Picture1" << "" << QRect(16, 48, 177, 201);
-        QTest::newRow("Readout") << "Readout" << "" << QRect(16, 16, 272, 25);
-        QTest::newRow("7") << "Number7" << "Picture1" << QRect(16, 24, 40, 32);
-        QTest::newRow("3") << "Number3" << "Picture1" << QRect(112, 104, 40, 32);
-        QTest::newRow("0, double width") << "Number0" << "Picture1" << QRect(16, 144, 88, 32);
-        QTest::newRow(".") << "Decimal" << "Picture1" << QRect(112, 144, 40, 32);
-        QTest::newRow("X") << "Operator2" << "" << QRect(200, 72, 40, 32);
-        QTest::newRow("+") << "Operator1" << "" << QRect(200, 192, 40, 32);
-        QTest::newRow("C") << "Cancel" << "" << QRect(248, 72, 40, 32);
-        QTest::newRow("=") << "Operator4" << "" << QRect(248, 192, 40, 32);
+        for (const test_keys::Control& control : test_keys::Controls) {
+            const QString name = ToQString(control.ObjectName);
+            const QString caption = ToQString(control.Caption);
+            QTest::newRow(qPrintable(caption.isEmpty() ? name : name + " " + caption))
+                << name << caption << (control.Container == test_keys::Parent::Picture1 ? "Picture1" : "")
+                << PixelRect(control);
+        }
     }
 
-    void geometry()
+    void controls()
     {
         QFETCH(QString, name);
+        QFETCH(QString, caption);
         QFETCH(QString, container);
         QFETCH(QRect, place);
 
@@ -277,6 +302,39 @@ private Q_SLOTS:
         QCOMPARE(widget->parentWidget(), parent);
         QCOMPARE(widget->geometry(), place.translated(parent->contentsRect().topLeft()));
         QVERIFY(widget->isVisible());
+
+        if (name == "Picture1") {
+            QVERIFY(qobject_cast<QFrame*>(widget));
+        } else if (name == "Readout") {
+            auto* label = qobject_cast<QLabel*>(widget);
+            QVERIFY(label);
+            QCOMPARE(label->text(), caption);
+        } else {
+            auto* key = qobject_cast<QPushButton*>(widget);
+            QVERIFY(key);
+            QCOMPARE(key->text(), caption);
+        }
+    }
+
+    // The window holds the panel, the readout and the eight keys beside the
+    // keypad, and the panel holds the eleven keypad keys; nothing else.
+    void containersHoldTheirControlsAndNoOthers()
+    {
+        QVERIFY(Open());
+        QStringList inWindow{"Picture1", "Readout"}, inPanel;
+        for (const test_keys::Control& key : test_keys::Keys)
+            (key.Container == test_keys::Parent::Picture1 ? inPanel : inWindow) << ToQString(key.ObjectName);
+        const auto children = [](QWidget* parent) {
+            QStringList names;
+            for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                names << child->objectName();
+            names.sort();
+            return names;
+        };
+        inWindow.sort();
+        inPanel.sort();
+        QCOMPARE(children(m_Window.get()), inWindow);
+        QCOMPARE(children(m_Window->findChild<QWidget*>("Picture1")), inPanel);
     }
 
     // Keys must not cover one another: a wrong place in the control table
@@ -300,11 +358,14 @@ private Q_SLOTS:
     void tabOrder()
     {
         QVERIFY(Open());
-        const QStringList expected{
-            "Cancel", "CancelEntry", "Operator1", "Operator3", "Operator2", "Operator0", "Operator4",
-            "Percent", "Decimal", "Number0", "Number3", "Number2", "Number1", "Number6", "Number5",
-            "Number4", "Number9", "Number8", "Number7", "Cancel",
-        };
+        // The keys by tab index, and round to the first again.
+        std::vector<test_keys::Control> byTab(test_keys::Keys.begin(), test_keys::Keys.end());
+        std::ranges::sort(byTab, {}, &test_keys::Control::TabIndex);
+        QStringList expected;
+        for (const test_keys::Control& key : byTab)
+            expected << ToQString(key.ObjectName);
+        expected << expected.front();
+        QCOMPARE(expected.front(), "Cancel");
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -314,7 +375,11 @@ private Q_SLOTS:
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget()->objectName(), "Number7");
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected[expected.size() - 2]);
+        // The readout's and the panel's tab indexes fall between the keys';
+        // neither is ever a stop.
         QCOMPARE(Readout()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(m_Window->findChild<QWidget*>("Picture1")->focusPolicy(), Qt::NoFocus);
     }
 
     void onlySpaceClicks_data()
@@ -439,7 +504,7 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText("before");
 
         QStringList offered;
-        ModalWatcher watcher([&](QWidget* popup) {
+        PopupWatcher watcher([&](QWidget* popup) {
             auto* menu = qobject_cast<QMenu*>(popup);
             if (!menu)
                 return;
@@ -463,17 +528,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("name");
 
-        QTest::newRow("0") << "Number0" << "zero";
-        QTest::newRow("7") << "Number7" << "seven";
-        QTest::newRow("/") << "Operator0" << "divide";
-        QTest::newRow("+") << "Operator1" << "plus";
-        QTest::newRow("X") << "Operator2" << "multiply";
-        QTest::newRow("-") << "Operator3" << "minus";
-        QTest::newRow("=") << "Operator4" << "equals";
-        QTest::newRow(".") << "Decimal" << "decimal point";
-        QTest::newRow("%") << "Percent" << "percent";
-        QTest::newRow("C") << "Cancel" << "clear";
-        QTest::newRow("CE") << "CancelEntry" << "clear entry";
+        for (const test_keys::Control& key : test_keys::Keys)
+            QTest::newRow(std::string(key.Caption).c_str()) << ToQString(key.ObjectName) << ToQString(key.Accessible);
     }
 
     void accessibleNames()
@@ -536,7 +592,104 @@ private Q_SLOTS:
         QVERIFY(QColor(shown.pixel(0, 0)) != QColor(picture.pixel(0, 0)));
     }
 
+    // The readout's look as its properties set it, and as it is painted:
+    // a one-pixel black line round a white field, and black text at the
+    // right-hand end.
+    void readoutLook()
+    {
+        QVERIFY(Open());
+        QLabel* readout = Readout();
+        QCOMPARE(readout->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(readout->frameShape(), QFrame::Box);
+        QCOMPARE(readout->frameShadow(), QFrame::Plain);
+        QCOMPARE(readout->frameWidth(), 1);
+        QVERIFY(readout->autoFillBackground());
+        QCOMPARE(readout->backgroundRole(), QPalette::Window);
+        QCOMPARE(readout->foregroundRole(), QPalette::WindowText);
+        QCOMPARE(readout->palette().color(QPalette::Window), QColor(255, 255, 255));
+        QCOMPARE(readout->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(readout->font(), m_Window->font());
+        QVERIFY(readout->font().bold());
+        QCOMPARE(readout->font().pointSizeF(), 9.75);
+
+        const QImage shown = Grab(readout);
+        const int right = shown.width() - 1, bottom = shown.height() - 1;
+        const auto ring = [&](int inset, QColor colour, const char* what) {
+            for (int x = inset; x <= right - inset; ++x) {
+                for (int y : {inset, bottom - inset})
+                    QVERIFY2(QColor(shown.pixel(x, y)) == colour, qPrintable(PixelText(what, shown, x, y)));
+            }
+            for (int y = inset; y <= bottom - inset; ++y) {
+                for (int x : {inset, right - inset})
+                    QVERIFY2(QColor(shown.pixel(x, y)) == colour, qPrintable(PixelText(what, shown, x, y)));
+            }
+        };
+        ring(0, Qt::black, "border");
+        ring(1, Qt::white, "background");
+        QVERIFY(!QTest::currentTestFailed());
+
+        // Inside the border only white, black and the greys between them,
+        // which edge smoothing makes of black text.
+        int firstInk = -1, lastInk = -1, darkest = 255;
+        for (int y = 1; y < bottom; ++y) {
+            for (int x = 1; x < right; ++x) {
+                const QColor colour(shown.pixel(x, y));
+                const int spread = std::max({colour.red(), colour.green(), colour.blue()})
+                    - std::min({colour.red(), colour.green(), colour.blue()});
+                QVERIFY2(spread <= 16, qPrintable(PixelText("not grey", shown, x, y)));
+                if (colour == Qt::white)
+                    continue;
+                darkest = std::min(darkest, colour.green());
+                if (firstInk < 0 || x < firstInk)
+                    firstInk = x;
+                lastInk = std::max(lastInk, x);
+            }
+        }
+        QVERIFY2(darkest <= 64, qPrintable(QString("the darkest text pixel is %1").arg(darkest)));
+        QVERIFY2(firstInk > shown.width() / 2, qPrintable(QString("\"0.\" starts at x = %1").arg(firstInk)));
+        QVERIFY2(right - lastInk <= 12, qPrintable(QString("\"0.\" ends at x = %1 of %2").arg(lastInk).arg(right)));
+    }
+
+    // A sunken bevel: its top and left edges are darker than the bottom and
+    // right ones, on both of its two lines.
+    void panelIsSunken()
+    {
+        QVERIFY(Open());
+        auto* panel = m_Window->findChild<QFrame*>("Picture1");
+        QCOMPARE(panel->frameShape(), QFrame::WinPanel);
+        QCOMPARE(panel->frameShadow(), QFrame::Sunken);
+        QCOMPARE(panel->frameWidth(), 2);
+
+        const QImage shown = Grab(panel);
+        const int right = shown.width() - 1, bottom = shown.height() - 1;
+        const auto light = [&](int x, int y) { return QColor(shown.pixel(x, y)).lightness(); };
+        for (int line : {0, 1}) {
+            for (int y : {10, shown.height() / 2, bottom - 10})
+                QVERIFY2(light(line, y) < light(right - line, y),
+                         qPrintable(QString("line %1 at y = %2: left %3, right %4")
+                                        .arg(line).arg(y).arg(light(line, y)).arg(light(right - line, y))));
+            for (int x : {10, shown.width() / 2, right - 10})
+                QVERIFY2(light(x, line) < light(x, bottom - line),
+                         qPrintable(QString("line %1 at x = %2: top %3, bottom %4")
+                                        .arg(line).arg(x).arg(light(x, line)).arg(light(x, bottom - line))));
+        }
+    }
+
 private:
+    // The widget as painted, one pixel per device-independent pixel.
+    static QImage Grab(QWidget* widget)
+    {
+        QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (image.size() != widget->size())
+            image = image.scaled(widget->size());
+        return image;
+    }
+
+    static QString PixelText(const char* what, const QImage& image, int x, int y)
+    {
+        return QString("%1 at (%2, %3) is %4").arg(what).arg(x).arg(y).arg(QColor(image.pixel(x, y)).name());
+    }
+
     // What the engine itself makes of captions, for rows whose answer is the
     // engine's business rather than the window's.
     static QString ReadoutAfter(const QString& captions)
