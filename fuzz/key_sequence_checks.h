@@ -17,6 +17,7 @@
 
 #include "calculator_engine.h"
 #include "key_press.h"
+#include "keys.h"
 
 #include <array>
 #include <cmath>
@@ -31,10 +32,9 @@
 
 namespace key_sequence {
 
-// The nineteen keys of the window by caption.
-inline constexpr std::array<std::string_view, 19> AllKeys{
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "/", "+", "X", "-", "=", "%", "C", "CE",
-};
+// The nineteen keys of the window by caption, numbered as the tests'
+// key list numbers them.
+inline constexpr std::array<std::string_view, 19> AllKeys = test_keys::Captions;
 
 inline constexpr std::array<std::string_view, 3> Separators{".", ",", "\u066B"};
 

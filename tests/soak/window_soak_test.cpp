@@ -6,16 +6,17 @@
 
 #include "calculator.h"
 #include "calculator_engine.h"
+#include "dialog_watch.h"
 #include "key_press.h"
+#include "keys.h"
+#include "offscreen_default.h"
 #include "readout_label.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
-#include <array>
 #include <fstream>
 #include <random>
 #include <string>
@@ -23,17 +24,7 @@
 
 namespace {
 
-struct Key {
-    const char* caption;
-    const char* objectName;
-};
-
-constexpr std::array<Key, 19> Keys{{
-    {"0", "Number0"}, {"1", "Number1"}, {"2", "Number2"}, {"3", "Number3"}, {"4", "Number4"},
-    {"5", "Number5"}, {"6", "Number6"}, {"7", "Number7"}, {"8", "Number8"}, {"9", "Number9"},
-    {".", "Decimal"}, {"/", "Operator0"}, {"+", "Operator1"}, {"X", "Operator2"}, {"-", "Operator3"},
-    {"=", "Operator4"}, {"%", "Percent"}, {"C", "Cancel"}, {"CE", "CancelEntry"},
-}};
+using test_keys::Keys;
 
 constexpr int Clicks = 20'000;
 constexpr int WarmUpClicks = 100;
@@ -68,33 +59,13 @@ struct Warning {
     bool operator==(const Warning&) const = default;
 };
 
-// Answers every warning box the moment it is shown, the way a user would:
-// by clicking its OK button, once its own event loop runs.
-class WarningAnswerer : public QObject {
-public:
-    std::vector<Warning> seen;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box && event->type() == QEvent::Show) {
-            seen.push_back({box->windowTitle(), box->text()});
-            QTimer::singleShot(0, box, [box] {
-                if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                    QTest::mouseClick(ok, Qt::LeftButton);
-                else
-                    box->reject();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 }  // namespace
 
 class WindowSoak : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { RunOffscreenWithoutDisplay(); }
 
 private Q_SLOTS:
     void ReadoutFollowsTheEngineForTwentyThousandClicks();
@@ -102,18 +73,25 @@ private Q_SLOTS:
 
 void WindowSoak::ReadoutFollowsTheEngineForTwentyThousandClicks()
 {
-    WarningAnswerer answerer;
-    qApp->installEventFilter(&answerer);
+    // Every box is expected, and answered the way a user would, by
+    // clicking its OK button; what they said is checked against the engine.
+    std::vector<Warning> seen;
+    DialogWatch answerer;
+    answerer.Expect(Clicks, [&](QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        seen.push_back({dialog->windowTitle(), box ? box->text() : QStringLiteral("(not a message box)")});
+    });
 
     Calculator window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     std::vector<QPushButton*> buttons;
-    for (const Key& key : Keys) {
-        auto* button = window.findChild<QPushButton*>(key.objectName);
-        QVERIFY2(button, key.objectName);
-        QCOMPARE(button->text(), QString(key.caption));
+    for (const test_keys::Control& key : Keys) {
+        const QString name = QString::fromUtf8(key.ObjectName.data(), static_cast<qsizetype>(key.ObjectName.size()));
+        auto* button = window.findChild<QPushButton*>(name);
+        QVERIFY2(button, qPrintable(name));
+        QCOMPARE(button->text(), QString::fromUtf8(key.Caption.data(), static_cast<qsizetype>(key.Caption.size())));
         buttons.push_back(button);
     }
     // Not a Q_OBJECT class of its own, so it is found as the label it is.
@@ -135,10 +113,13 @@ void WindowSoak::ReadoutFollowsTheEngineForTwentyThousandClicks()
     // clicked in a row, so that warning boxes come up throughout the run.
     std::mt19937 random(4'242'424);
     std::uniform_int_distribution<std::size_t> anyKey(0, Keys.size() - 1);
+    constexpr std::size_t DivideKey = *test_keys::IndexOf("/");
+    constexpr std::size_t ZeroKey = *test_keys::IndexOf("0");
+    constexpr std::size_t EqualsKey = *test_keys::IndexOf("=");
     std::vector<std::size_t> planned;
     while (planned.size() < Clicks) {
         if (random() % 40 == 0)
-            planned.insert(planned.end(), {11, 0, 15});  // / 0 =
+            planned.insert(planned.end(), {DivideKey, ZeroKey, EqualsKey});
         else
             planned.push_back(anyKey(random));
     }
@@ -148,9 +129,9 @@ void WindowSoak::ReadoutFollowsTheEngineForTwentyThousandClicks()
     std::string keys;
     for (int click = 0; click < Clicks; ++click) {
         const std::size_t key = planned[static_cast<std::size_t>(click)];
-        keys = (keys.size() > 200 ? keys.substr(keys.size() - 200) : keys) + " " + Keys[key].caption;
+        keys = (keys.size() > 200 ? keys.substr(keys.size() - 200) : keys) + " " + std::string(Keys[key].Caption);
         QTest::mouseClick(buttons[key], Qt::LeftButton);
-        PressKey(engine, Keys[key].caption);
+        PressKey(engine, Keys[key].Caption);
         // Let the label repaint, as it would between two real clicks.
         QCoreApplication::processEvents();
 
@@ -164,10 +145,10 @@ void WindowSoak::ReadoutFollowsTheEngineForTwentyThousandClicks()
         const QString shown = readout->text();
         if (shown != expected && !(shown.startsWith(QChar(0x2026)) && expected.endsWith(shown.mid(1))))
             QFAIL(qPrintable(QStringLiteral("click %1: the label paints \"%2\" for \"%3\"").arg(click + 1).arg(shown, expected)));
-        if (answerer.seen != expectedWarnings) {
+        if (seen != expectedWarnings) {
             QFAIL(qPrintable(QStringLiteral("click %1: %2 warning boxes for %3 warnings of the engine\n  keys: ...%4")
                                  .arg(click + 1)
-                                 .arg(answerer.seen.size())
+                                 .arg(seen.size())
                                  .arg(expectedWarnings.size())
                                  .arg(QString::fromStdString(keys))));
         }
@@ -178,10 +159,11 @@ void WindowSoak::ReadoutFollowsTheEngineForTwentyThousandClicks()
     const long atEnd = ResidentKiB();
 
     qInfo("VmRSS after %d clicks: %ld KiB; after %d clicks: %ld KiB (%+ld KiB); %zu warning boxes answered",
-          WarmUpClicks, afterWarmUp, Clicks, atEnd, atEnd - afterWarmUp, answerer.seen.size());
+          WarmUpClicks, afterWarmUp, Clicks, atEnd, atEnd - afterWarmUp, seen.size());
     QVERIFY(afterWarmUp > 0 && atEnd > 0);
-    QVERIFY2(!answerer.seen.empty(), "the run never raised a warning box");
-    for (const Warning& warning : answerer.seen) {
+    QVERIFY2(!seen.empty(), "the run never raised a warning box");
+    QCOMPARE(answerer.Answered(), static_cast<int>(seen.size()));
+    for (const Warning& warning : seen) {
         QCOMPARE(warning.title, QStringLiteral("Calculator"));
         QVERIFY(!warning.message.isEmpty());
     }

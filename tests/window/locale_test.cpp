@@ -3,6 +3,8 @@
 // first argument.
 
 #include "calculator.h"
+#include "keys.h"
+#include "offscreen_default.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,14 +23,17 @@ private Q_SLOTS:
         auto* readout = window.findChild<QLabel*>("Readout");
         QCOMPARE(readout->text(), "0" + ExpectedSeparator);
 
-        for (const char* name : {"Number1", "Decimal", "Number5", "Operator1", "Number2", "Operator4"})
-            QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
+        for (const char* caption : {"1", ".", "5", "+", "2", "="}) {
+            const std::string name(test_keys::KeyWithCaption(caption).ObjectName);
+            QTest::mouseClick(window.findChild<QPushButton*>(QString::fromStdString(name)), Qt::LeftButton);
+        }
         QCOMPARE(readout->text(), "3" + ExpectedSeparator + "5");
     }
 };
 
 int main(int argc, char* argv[])
 {
+    RunOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
