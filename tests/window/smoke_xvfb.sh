@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Opens the real calculator on an X server of its own, clicks 7 + 2 = with
-# the server's own pointer, saves a screenshot, and reads the readout back
-# through the readout's "Copy" menu and the clipboard.
-#   smoke_xvfb.sh PROGRAM SCALE SCREENSHOT
+# Opens the real calculator on an X server of its own, clicks every key with
+# the server's own pointer where the key list puts it, saves a screenshot,
+# and reads the readout back through the readout's "Copy" menu and the
+# clipboard.
+#   smoke_xvfb.sh PROGRAM SCALE SCREENSHOT KEY_PLACES
+# KEY_PLACES prints the window's size and each control's place, one a line:
+# caption, left, top, width, height in the window's own pixels.
 # Exits 77 (skipped) when a tool it needs is missing.
 set -euo pipefail
-program=$1 scale=$2 screenshot=$3
+program=$1 scale=$2 screenshot=$3 places=$4
 
 for tool in Xvfb xdotool import xclip; do
     if ! command -v "$tool" >/dev/null; then
@@ -59,32 +62,72 @@ done
 # Device pixels for a point given in the window's own pixels.
 at() { echo $(($1 * scale)) $(($2 * scale)); }
 
-read -r width height < <(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd' ')
-expected="$(at 305 261)"
-[ "$width $height" = "$expected" ] || fail "window is ${width}x${height}, expected ${expected/ /x}"
+declare -A left top width height
+while read -r name x y w h; do
+    left[$name]=$x top[$name]=$y width[$name]=$w height[$name]=$h
+done < <("$places")
 
-# Key centres: the keypad sits on Picture1 (16,48) inside its 2-pixel bevel.
-seven=$(at 54 90) plus=$(at 220 208) two=$(at 102 170) equals=$(at 268 208) readout=$(at 152 28)
-for key in "$seven" "$plus" "$two" "$equals"; do
+read -r actual_width actual_height < <(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd' ')
+expected="$(at "${width[window]}" "${height[window]}")"
+[ "$actual_width $actual_height" = "$expected" ] || fail "window is ${actual_width}x${actual_height}, expected ${expected/ /x}"
+
+# Each key is clicked on its last pixel at the bottom right, so a key that
+# sits a pixel too far left or up, or is a pixel too narrow or too low, is
+# missed, and a swapped key types the wrong thing; either way the readout
+# tells.
+press() {
+    local key
+    for key in "$@"; do
+        # shellcheck disable=SC2046
+        xdotool mousemove --window "$window" $(at $((left[$key] + width[$key] - 1)) $((top[$key] + height[$key] - 1))) \
+            click 1
+    done
+}
+
+windows_up() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+
+# The readout's whole text, through its right-click menu. The clicks before
+# are queued ahead of this one, so the menu shows what they left.
+readout() {
+    local copied="" opened=0
+    printf '' | xclip -selection clipboard -i
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$window" $(at $((left[readout] + width[readout] / 2)) $((top[readout] + height[readout] / 2))) \
+        click 3
+    for _ in $(seq 50); do
+        [ "$(windows_up)" -gt 1 ] && { opened=1; break; }
+        sleep 0.1
+    done
+    [ "$opened" = 1 ] || fail "the readout's menu did not open"
+    # The menu opens at the pointer; its only entry lies just below and right.
+    xdotool mousemove_relative -- $((12 * scale)) $((10 * scale)) click 1
+    for _ in $(seq 50); do
+        copied=$(xclip -selection clipboard -o 2>/dev/null || true)
+        [ -n "$copied" ] && break
+        sleep 0.1
+    done
+    for _ in $(seq 50); do
+        [ "$(windows_up)" -le 1 ] && break
+        sleep 0.1
+    done
+    echo "$copied"
+}
+
+# Every digit and the decimal point in one number, then every operator and
+# "C" in one chain, then "%" and "CE"; no two keys could change places, nor
+# any key be missed, without one of these readouts changing.
+check() {
+    local expected=$1 keys=$2 shown
     # shellcheck disable=SC2086
-    xdotool mousemove --window "$window" $key click 1
-    sleep 0.2
-done
-sleep 0.3
+    press $keys
+    shown=$(readout)
+    [ "$shown" = "$expected" ] || fail "the readout reads \"$shown\" after $keys, expected \"$expected\""
+}
+check 789456123.0 "7 8 9 4 5 6 1 2 3 . 0"
+check 18.5 "C 9 X 8 - 6 / 4 + 2 ="
+check 37 "5 0 % X 3 CE 4 ="
 import -window root "$screenshot"
 echo "screenshot: $screenshot"
 
-# The menu opens at the pointer; its only entry lies just below and right.
-# shellcheck disable=SC2086
-xdotool mousemove --window "$window" $readout click 3
-sleep 0.5
-xdotool mousemove_relative -- $((12 * scale)) $((10 * scale)) click 1
-copied=""
-for _ in $(seq 20); do
-    copied=$(xclip -selection clipboard -o 2>/dev/null || true)
-    [ -n "$copied" ] && break
-    sleep 0.1
-done
-[ "$copied" = 9 ] || fail "the readout reads \"$copied\" after 7 + 2 =, expected \"9\""
 kill -0 "$app_pid" 2>/dev/null || fail "the program died"
-echo "7 + 2 = shows 9 at scale $scale"
+echo "every key in its place at scale $scale"
