@@ -625,8 +625,11 @@ private Q_SLOTS:
             }
         };
         ring(0, Qt::black, "border");
+        if (QTest::currentTestFailed())
+            return;
         ring(1, Qt::white, "background");
-        QVERIFY(!QTest::currentTestFailed());
+        if (QTest::currentTestFailed())
+            return;
 
         // Inside the border only white, black and the greys between them,
         // which edge smoothing makes of black text.
