@@ -176,6 +176,28 @@ private Q_SLOTS:
         }
     }
 
+    // The window hands the engine the source itself, not what it said
+    // once: a separator changed between two keys shows at the next one.
+    void separatorIsAskedForAtEveryKey()
+    {
+        auto separator = std::make_shared<std::string>(".");
+        m_Window = std::make_unique<Calculator>([separator] { return *separator; });
+        m_Window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_Window.get()));
+        QCOMPARE(ReadoutText(), "0.");
+        *separator = ",";
+        Click("C");
+        QCOMPARE(ReadoutText(), "0,");
+        Click("2");
+        Click(".");
+        Click("5");
+        QCOMPARE(ReadoutText(), "2,5");
+        *separator = "\u066B";
+        Click("X");
+        Click("4");
+        QCOMPARE(ReadoutText(), "4\u066B");
+    }
+
     void divisionByZeroWarns()
     {
         QVERIFY(Open());
