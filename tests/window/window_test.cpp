@@ -11,6 +11,7 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
@@ -254,6 +255,26 @@ private Q_SLOTS:
         // Keys work again once the box is gone.
         Click("C");
         QCOMPARE(ReadoutText(), "0.");
+    }
+
+    // The watch itself: a box no test asked for, or one more than it asked
+    // for, is answered at once and written down, so it fails the test that
+    // raised it instead of waiting for a click.
+    void dialogWatchAnswersBoxesNoTestAskedFor()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        m_Dialogs.Expect(1);
+        for (const char* text : {"asked for", "one too many"})
+            QMessageBox(QMessageBox::Warning, "Stray", text, QMessageBox::Ok).exec();
+        QMessageBox(QMessageBox::Question, "Stray", "two buttons", QMessageBox::Yes | QMessageBox::No).exec();
+        const QStringList unexpected = m_Dialogs.Unexpected();
+        const int answered = m_Dialogs.Answered();
+        m_Dialogs.Reset();
+        QCOMPARE(answered, 1);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
+        QCOMPARE(unexpected, (QStringList{"QMessageBox \"Stray\": \"one too many\"",
+                                          "QMessageBox \"Stray\": \"two buttons\""}));
     }
 
     void windowIsFixed()
