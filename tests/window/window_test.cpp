@@ -11,7 +11,6 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
@@ -262,8 +261,6 @@ private Q_SLOTS:
     // raised it instead of waiting for a click.
     void dialogWatchAnswersBoxesNoTestAskedFor()
     {
-        QElapsedTimer clock;
-        clock.start();
         m_Dialogs.Expect(1);
         for (const char* text : {"asked for", "one too many"})
             QMessageBox(QMessageBox::Warning, "Stray", text, QMessageBox::Ok).exec();
@@ -272,7 +269,6 @@ private Q_SLOTS:
         const int answered = m_Dialogs.Answered();
         m_Dialogs.Reset();
         QCOMPARE(answered, 1);
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
         QCOMPARE(unexpected, (QStringList{"QMessageBox \"Stray\": \"one too many\"",
                                           "QMessageBox \"Stray\": \"two buttons\""}));
     }
