@@ -405,16 +405,22 @@ private Q_SLOTS:
             expected << ToQString(key.ObjectName);
         expected << expected.front();
         QCOMPARE(expected.front(), "Cancel");
-        QStringList visited{QApplication::focusWidget()->objectName()};
+        // Through the window, so that a box that took the focus fails the
+        // comparison instead of the program.
+        const auto focused = [] {
+            QWidget* widget = QApplication::focusWidget();
+            return widget ? widget->objectName() : QStringLiteral("(no focus)");
+        };
+        QStringList visited{focused()};
         for (qsizetype i = 1; i < expected.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(m_Window->windowHandle(), Qt::Key_Tab);
+            visited << focused();
         }
         QCOMPARE(visited, expected);
 
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), "Number7");
-        QCOMPARE(QApplication::focusWidget()->objectName(), expected[expected.size() - 2]);
+        QTest::keyClick(m_Window->windowHandle(), Qt::Key_Backtab);
+        QCOMPARE(focused(), "Number7");
+        QCOMPARE(focused(), expected[expected.size() - 2]);
         // The readout's and the panel's tab indexes fall between the keys';
         // neither is ever a stop.
         QCOMPARE(Readout()->focusPolicy(), Qt::NoFocus);
