@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Both README routes on a Debian 12 that has nothing but its base system, as a
+# newcomer would meet them: a minbase root made with mmdebstrap from the same
+# Debian archive this machine's apt uses, with the committed project copied
+# into /root. There, in order:
+#   1. scripts/run, as the README gives it: it must install what it needs,
+#      build, and open the calculator's window.
+#   2. The by-hand route, its cmake, build and ctest commands as written,
+#      after scripts/deps test has installed the test lists.
+#   3. The package route as written, then the installed program must open its
+#      window, and after `apt-get purge` nothing of the package may be left.
+# A window counts as open when it is mapped on a headless weston outside the
+# root (tests/wayland/wayland_weston.sh).
+# The root's tarball and apt's downloads are cached under
+# ${XDG_CACHE_HOME:-~/.cache}/quillomar-bravelt/ per week and archive, so a
+# re-run makes no new root and downloads nothing again.
+# Needs root (it mounts and chroots). Without a reachable archive it fails.
+set -euo pipefail
+export LC_ALL=C  # one collation for sort and comm
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+project=$(cd "$here/../.." && pwd)
+app_id=org.quillomar.Calculator
+copy=/root/quillomar-bravelt
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+step() { printf '\n== %s (%d s)\n' "$*" "$SECONDS"; }
+
+[ "$(id -u)" -eq 0 ] || fail "making and entering a Debian root needs root"
+for tool in mmdebstrap unshare git weston; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps test installs it)"
+done
+git -C "$project" rev-parse --verify -q HEAD >/dev/null ||
+    fail "$project is no git checkout with a commit: the fresh root gets the committed tree"
+
+# The host's own Debian bookworm entries, one-line form, from sources.list
+# and the deb822 .sources files; other vendors' entries stay out.
+debian_sources() {
+    {
+        cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+            sed 's/#.*//' | awk '$1 == "deb" { sub(/\[[^]]*\] */, ""); print }'
+        for file in /etc/apt/sources.list.d/*.sources; do
+            [ -e "$file" ] || continue
+            awk '
+                function flush(   i, j, n, m, u, s) {
+                    if (types ~ /(^| )deb( |$)/ && enabled != "no") {
+                        n = split(uris, u, " "); m = split(suites, s, " ")
+                        for (i = 1; i <= n; i++) for (j = 1; j <= m; j++)
+                            print "deb " u[i] " " s[j] " " components
+                    }
+                    types = uris = suites = components = enabled = ""
+                }
+                /^[ \t]*#/ { next }
+                /^[ \t]*$/ { flush(); next }
+                {
+                    key = tolower($1); sub(/:$/, "", key)
+                    value = $0; sub(/^[^:]*:[ \t]*/, "", value)
+                    if (key == "types") types = value
+                    else if (key == "uris") uris = value
+                    else if (key == "suites") suites = value
+                    else if (key == "components") components = value
+                    else if (key == "enabled") enabled = tolower(value)
+                }
+                END { flush() }
+            ' "$file"
+        done
+    } | awk '$3 ~ /^bookworm(-updates|-security|\/updates)?$/' | tr -s ' ' | sort -u
+}
+
+sources=$(debian_sources)
+[ -n "$sources" ] ||
+    fail "this machine's apt has no Debian bookworm archive (/etc/apt/sources.list, /etc/apt/sources.list.d/), so no fresh Debian 12 root can be made"
+echo "archive:"
+sed 's/^/  /' <<<"$sources"
+
+# A new root each week, or when the archive changes.
+cache_base=${XDG_CACHE_HOME:-$HOME/.cache}/quillomar-bravelt
+key="debian12-minbase-$(date -u +%G-w%V)-$(sha256sum <<<"$sources" | cut -c1-12)"
+cache=$cache_base/$key
+tarball=$cache/root.tar
+mkdir -p "$cache/archives/partial"
+for old in "$cache_base"/debian12-minbase-*; do
+    [ "$old" = "$cache" ] || rm -rf "$old"
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if [ ! -s "$tarball" ]; then
+    step "making a fresh Debian 12 root with mmdebstrap"
+    printf '%s\n' "$sources" >"$work/sources.list"
+    if ! mmdebstrap --variant=minbase --quiet bookworm "$tarball.part" "$work/sources.list" \
+        >"$work/mmdebstrap.log" 2>&1; then
+        tail -n 20 "$work/mmdebstrap.log" >&2
+        rm -f "$tarball.part"
+        fail "mmdebstrap could not make a Debian 12 root from the archive above: is it reachable?"
+    fi
+    mv "$tarball.part" "$tarball"
+else
+    step "using the cached root $tarball"
+fi
+
+# An interrupted run leaves no mounts (in_root.sh keeps them in a namespace
+# of their own), only the unpacked root, which this removes.
+root=$work/root
+mkdir "$root"
+tar -xf "$tarball" -C "$root" --numeric-owner
+git -C "$project" archive --prefix="${copy#/}/" HEAD | tar -x -C "$root"
+if [ -n "$(git -C "$project" status --porcelain --untracked-files=no)" ]; then
+    echo "note: uncommitted changes are not in the copy; it is commit $(git -C "$project" rev-parse --short HEAD)"
+fi
+in_root() { "$here/in_root.sh" "$root" "$cache/archives" "$@"; }
+in_copy() { in_root bash -c "cd $copy && $1"; }
+# Opens a window through COMMAND... in the root and waits for it.
+window_opens() {
+    local seconds=$1
+    shift
+    "$project/tests/wayland/wayland_weston.sh" "$app_id" "$seconds" "$here/in_root.sh" "$root" "$cache/archives" "$@"
+}
+
+step "scripts/run"
+# Building in the root takes minutes; this bounds the whole command.
+window_opens 1800 bash -c "cd $copy && scripts/run" ||
+    fail "scripts/run did not open the calculator on a fresh Debian 12"
+in_root dpkg-query -W -f='${Package}\n' >"$work/run-packages"
+for package in googletest libgtest-dev xvfb weston mmdebstrap; do
+    ! grep -qx "$package" "$work/run-packages" ||
+        fail "scripts/run installed $package, which only the tests or packaging need"
+done
+
+step "the by-hand route: scripts/deps test, then the README's commands"
+in_copy "scripts/deps test" || fail "scripts/deps test failed on a fresh Debian 12"
+in_copy "cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build" ||
+    fail "the README's by-hand build failed on a fresh Debian 12"
+# Without a session bus Qt starts one of its own; the PID namespace ends it.
+in_copy "ctest --test-dir build --output-on-failure" ||
+    fail "the README's ctest failed on a fresh Debian 12"
+
+step "the package route: cpack, then apt-get install"
+in_root find / -xdev -path /proc -prune -o -path /root -prune -o -path /var/cache -prune \
+    -o -path /var/log -prune -o -path /var/lib/apt -prune -o -path /var/lib/dpkg -prune \
+    -o -path /tmp -prune -o -path /run -prune -o -print | sort >"$work/before"
+in_copy "(cd build && cpack -G DEB) && apt-get install -y ./build/quillomar-bravelt_*.deb" ||
+    fail "the README's package route failed on a fresh Debian 12"
+in_root dpkg -L quillomar-bravelt | sort >"$work/package-files"
+grep -qx /usr/bin/quillomar-bravelt "$work/package-files" || fail "the package has no /usr/bin/quillomar-bravelt"
+
+step "the installed program"
+window_opens 60 /usr/bin/quillomar-bravelt || fail "the installed program did not open its window"
+
+step "apt-get purge"
+in_root apt-get purge -y quillomar-bravelt || fail "apt-get purge quillomar-bravelt failed"
+in_root find / -xdev -path /proc -prune -o -path /root -prune -o -path /var/cache -prune \
+    -o -path /var/log -prune -o -path /var/lib/apt -prune -o -path /var/lib/dpkg -prune \
+    -o -path /tmp -prune -o -path /run -prune -o -print | sort >"$work/after"
+# What is new since before the install and no installed package owns: the
+# packages the .deb pulled in stay (no autoremove), nothing else may.
+in_root bash -c 'cat /var/lib/dpkg/info/*.list' | sort -u >"$work/owned"
+comm -13 "$work/before" "$work/after" | comm -23 - "$work/owned" >"$work/left"
+# Of the package's own paths, only directories other packages share remain.
+cp "$work/package-files" "$root/root/package-files"
+in_root bash -c 'while read -r path; do
+    if [ -e "$path" ] || [ -L "$path" ]; then [ -d "$path" ] || echo "$path"; fi
+done </root/package-files' >>"$work/left"
+if [ -s "$work/left" ]; then
+    sed 's/^/  left behind: /' "$work/left" >&2
+    fail "the purged package left files behind"
+fi
+echo "purged: none of its $(wc -l <"$work/package-files") paths and nothing new is left"
+
+step "passed"
+echo "both README routes work on a fresh Debian 12 ($SECONDS s)"

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Opens the real calculator the way a Wayland desktop would, on weston's
+# headless backend in a runtime folder of its own, and reads what the
+# program asks of the compositor from the client side of the protocol
+# (WAYLAND_DEBUG=1): a native xdg_toplevel with the window's title, the
+# desktop entry's app id, and a minimum size equal to the maximum, so it can
+# be neither resized nor maximised.
+#   wayland_weston.sh APP_ID SECONDS COMMAND...
+# COMMAND starts the program (it may build it first: SECONDS bounds the wait
+# for the window) and inherits XDG_RUNTIME_DIR and WAYLAND_DISPLAY.
+# A missing weston or Wayland plugin fails the test: a skip would hide
+# exactly the fault it is here for.
+set -euo pipefail
+app_id=$1 seconds=$2
+shift 2
+title="Quillomar     Bravelt"
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${work:-}" ]; then
+        [ -s "$work/weston.log" ] && sed 's/^/weston: /' "$work/weston.log" | tail -n 20 >&2
+        [ -s "$work/app.log" ] && grep -v '^\[' "$work/app.log" | tail -n 60 | sed 's/^/program: /' >&2
+    fi
+    exit 1
+}
+
+command -v weston >/dev/null || fail "weston is not installed (scripts/deps test installs it)"
+
+work=$(mktemp -d)
+weston_pid="" app_pid=""
+# A command that keeps its processes in a PID namespace of their own outlives
+# SIGTERM there, so what has not ended in five seconds is killed.
+stop() {
+    local pid=$1
+    kill "$pid" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+cleanup() {
+    [ -n "$app_pid" ] && stop "$app_pid"
+    [ -n "$weston_pid" ] && stop "$weston_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+socket=calculator-test
+weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
+    >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+    kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start"
+    sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston opened no socket"
+
+# What a Wayland session gives its programs: no X display, no forced
+# platform, so Qt has to find its Wayland plugin by itself.
+env -u DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR \
+    XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=1 \
+    "$@" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+# The toplevel is up once its surface has had a buffer attached after the
+# compositor's first configure was acknowledged.
+toplevel="" surface="" mapped=""
+deadline=$((SECONDS + seconds))
+while [ "$SECONDS" -lt "$deadline" ]; do
+    if [ -z "$surface" ]; then
+        # -> xdg_wm_base@3.get_xdg_surface(new id xdg_surface@13, wl_surface@7)
+        surface=$(sed -n 's/.*-> xdg_wm_base@[0-9]*\.get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' \
+            "$work/app.log" | head -n1)
+    fi
+    if [ -n "$surface" ] &&
+        sed -n '/ack_configure(/,$p' "$work/app.log" | grep -q -- "-> $surface\.attach(wl_buffer@"; then
+        mapped=yes
+        break
+    fi
+    kill -0 "$app_pid" 2>/dev/null || fail "the program exited before its window came up"
+    sleep 0.1
+done
+[ -n "$mapped" ] || fail "no window came up on weston within $seconds s"
+kill -0 "$app_pid" 2>/dev/null || fail "the program died after showing its window"
+
+if grep -i 'could not find the qt platform plugin\|could not load the qt platform plugin' "$work/app.log" >&2; then
+    fail "Qt found no Wayland plugin (qt6-wayland)"
+fi
+
+# -> xdg_toplevel@14.set_title("Quillomar     Bravelt")
+toplevel=$(sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p' \
+    "$work/app.log" | head -n1)
+[ -n "$toplevel" ] || fail "the program made no xdg_toplevel"
+request() { sed -n "s/.*-> $toplevel\.$1(\(.*\))\$/\1/p" "$work/app.log" | tail -n1; }
+
+got_title=$(request set_title) got_app_id=$(request set_app_id)
+got_min=$(request set_min_size) got_max=$(request set_max_size)
+echo "toplevel: title $got_title, app id $got_app_id, min $got_min, max $got_max"
+[ "$got_title" = "\"$title\"" ] || fail "title is $got_title, expected \"$title\""
+[ "$got_app_id" = "\"$app_id\"" ] || fail "app id is $got_app_id, expected \"$app_id\""
+[ -n "$got_min" ] && [ "$got_min" != "0, 0" ] || fail "no minimum size was set ($got_min)"
+[ "$got_min" = "$got_max" ] || fail "minimum size $got_min differs from maximum size $got_max: the window can be resized"
+echo "a native Wayland window, fixed at ${got_min/, /x}"
