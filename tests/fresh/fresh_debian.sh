@@ -12,8 +12,8 @@
 # A window counts as open when it is mapped on a headless weston outside the
 # root (tests/wayland/wayland_weston.sh).
 # The root's tarball and apt's downloads are cached under
-# ${XDG_CACHE_HOME:-~/.cache}/quillomar-bravelt/ per week and archive, so a
-# re-run makes no new root and downloads nothing again.
+# /var/cache/quillomar-bravelt-tests/ (or $QUILLOMAR_BRAVELT_TEST_CACHE) per
+# week and archive, so a re-run makes no new root and downloads nothing again.
 # Needs root (it mounts and chroots). Without a reachable archive it fails.
 set -euo pipefail
 export LC_ALL=C  # one collation for sort and comm
@@ -76,7 +76,7 @@ echo "archive:"
 sed 's/^/  /' <<<"$sources"
 
 # A new root each week, or when the archive changes.
-cache_base=${XDG_CACHE_HOME:-$HOME/.cache}/quillomar-bravelt
+cache_base=${QUILLOMAR_BRAVELT_TEST_CACHE:-/var/cache/quillomar-bravelt-tests}
 key="debian12-minbase-$(date -u +%G-w%V)-$(sha256sum <<<"$sources" | cut -c1-12)"
 cache=$cache_base/$key
 tarball=$cache/root.tar
@@ -91,7 +91,7 @@ trap 'rm -rf "$work"' EXIT
 if [ ! -s "$tarball" ]; then
     step "making a fresh Debian 12 root with mmdebstrap"
     printf '%s\n' "$sources" >"$work/sources.list"
-    if ! mmdebstrap --variant=minbase --quiet bookworm "$tarball.part" "$work/sources.list" \
+    if ! mmdebstrap --variant=minbase --format=tar --quiet bookworm "$tarball.part" "$work/sources.list" \
         >"$work/mmdebstrap.log" 2>&1; then
         tail -n 20 "$work/mmdebstrap.log" >&2
         rm -f "$tarball.part"
