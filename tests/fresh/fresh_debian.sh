@@ -6,7 +6,8 @@
 #   1. scripts/run, as the README gives it: it must install what it needs,
 #      build, and open the calculator's window.
 #   2. The by-hand route, its cmake, build and ctest commands as written,
-#      after scripts/deps test has installed the test lists.
+#      with the packages the README points to for it: build.txt and the
+#      test-*.txt lists, installed by apt-get straight from the lists.
 #   3. The package route as written, then the installed program must open its
 #      window, and after `apt-get purge` nothing of the package may be left.
 # A window counts as open when it is mapped on a headless weston outside the
@@ -130,8 +131,12 @@ for package in googletest libgtest-dev xvfb weston mmdebstrap; do
         fail "scripts/run installed $package, which only the tests or packaging need"
 done
 
-step "the by-hand route: scripts/deps test, then the README's commands"
-in_copy "scripts/deps test" || fail "scripts/deps test failed on a fresh Debian 12"
+# The lists as a by-hand reader would use them, not through scripts/deps,
+# so that a package missing from them fails here.
+lists() { printf 'apt-get install -y -q --no-install-recommends $(sed "s/#.*//" %s)' "$*"; }
+step "the by-hand route: the build and test lists, then the README's commands"
+in_copy "$(lists 'scripts/packages/build.txt scripts/packages/test-*.txt')" ||
+    fail "the build and test lists do not install on a fresh Debian 12"
 in_copy "cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build" ||
     fail "the README's by-hand build failed on a fresh Debian 12"
 # Without a session bus Qt starts one of its own; the PID namespace ends it.
@@ -139,6 +144,7 @@ in_copy "ctest --test-dir build --output-on-failure" ||
     fail "the README's ctest failed on a fresh Debian 12"
 
 step "the package route: cpack, then apt-get install"
+in_copy "$(lists scripts/packages/package.txt)" || fail "the package list does not install on a fresh Debian 12"
 in_root find / -xdev -path /proc -prune -o -path /root -prune -o -path /var/cache -prune \
     -o -path /var/log -prune -o -path /var/lib/apt -prune -o -path /var/lib/dpkg -prune \
     -o -path /tmp -prune -o -path /run -prune -o -print | sort >"$work/before"
