@@ -140,7 +140,8 @@ in_copy "$(lists 'scripts/packages/build.txt scripts/packages/test-*.txt')" ||
 in_copy "cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build" ||
     fail "the README's by-hand build failed on a fresh Debian 12"
 # Without a session bus Qt starts one of its own; the PID namespace ends it.
-in_copy "ctest --test-dir build --output-on-failure" ||
+# Offline, so the tests' X servers cannot meet this machine's.
+"$here/in_root.sh" --offline "$root" "$cache/archives" bash -c "cd $copy && ctest --test-dir build --output-on-failure" ||
     fail "the README's ctest failed on a fresh Debian 12"
 
 step "the package route: cpack, then apt-get install"
