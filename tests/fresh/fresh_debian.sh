@@ -74,7 +74,7 @@ sources=$(debian_sources)
 [ -n "$sources" ] ||
     fail "this machine's apt has no Debian bookworm archive (/etc/apt/sources.list, /etc/apt/sources.list.d/), so no fresh Debian 12 root can be made"
 echo "archive:"
-sed 's/^/  /' <<<"$sources"
+while IFS= read -r line; do echo "  $line"; done <<<"$sources"
 
 # A new root each week, or when the archive changes.
 cache_base=${QUILLOMAR_BRAVELT_TEST_CACHE:-/var/cache/quillomar-bravelt-tests}
@@ -125,6 +125,7 @@ step "scripts/run"
 # Building in the root takes minutes; this bounds the whole command.
 window_opens 1800 bash -c "cd $copy && scripts/run" ||
     fail "scripts/run did not open the calculator on a fresh Debian 12"
+# shellcheck disable=SC2016 # dpkg-query's own field, not the shell's
 in_root dpkg-query -W -f='${Package}\n' >"$work/run-packages"
 for package in googletest libgtest-dev xvfb weston mmdebstrap; do
     ! grep -qx "$package" "$work/run-packages" ||
@@ -133,6 +134,7 @@ done
 
 # The lists as a by-hand reader would use them, not through scripts/deps,
 # so that a package missing from them fails here.
+# shellcheck disable=SC2016 # expanded by the shell in the root
 lists() { printf 'apt-get install -y -q --no-install-recommends $(sed "s/#.*//" %s)' "$*"; }
 step "the by-hand route: the build and test lists, then the README's commands"
 in_copy "$(lists 'scripts/packages/build.txt scripts/packages/test-*.txt')" ||
@@ -168,6 +170,7 @@ in_root bash -c 'cat /var/lib/dpkg/info/*.list' | sort -u >"$work/owned"
 comm -13 "$work/before" "$work/after" | comm -23 - "$work/owned" >"$work/left"
 # Of the package's own paths, only directories other packages share remain.
 cp "$work/package-files" "$root/root/package-files"
+# shellcheck disable=SC2016 # the script of the shell in the root
 in_root bash -c 'while read -r path; do
     if [ -e "$path" ] || [ -L "$path" ]; then [ -d "$path" ] || echo "$path"; fi
 done </root/package-files' >>"$work/left"

@@ -30,6 +30,7 @@ for name in XDG_RUNTIME_DIR WAYLAND_DISPLAY WAYLAND_DEBUG XDG_SESSION_TYPE QT_QP
 done
 
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+# shellcheck disable=SC2016 # the script of the shell in the namespaces
 exec unshare "${namespaces[@]}" -- bash -c '
     set -e
     root=$1 cache=$2

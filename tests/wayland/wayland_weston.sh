@@ -103,6 +103,6 @@ got_min=$(request set_min_size) got_max=$(request set_max_size)
 echo "toplevel: title $got_title, app id $got_app_id, min $got_min, max $got_max"
 [ "$got_title" = "\"$title\"" ] || fail "title is $got_title, expected \"$title\""
 [ "$got_app_id" = "\"$app_id\"" ] || fail "app id is $got_app_id, expected \"$app_id\""
-[ -n "$got_min" ] && [ "$got_min" != "0, 0" ] || fail "no minimum size was set ($got_min)"
+if [ -z "$got_min" ] || [ "$got_min" = "0, 0" ]; then fail "no minimum size was set ($got_min)"; fi
 [ "$got_min" = "$got_max" ] || fail "minimum size $got_min differs from maximum size $got_max: the window can be resized"
 echo "a native Wayland window, fixed at ${got_min/, /x}"
