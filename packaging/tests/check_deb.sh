@@ -85,9 +85,9 @@ else
     if [ ! -f "$debug" ]; then
         fail "dbgsym package lacks ${debug#"$root"}"
     else
-        [ "$(readelf --notes "$debug" | sed -n 's/.*Build ID: \([0-9a-f]*\)/\1/p')" = "$build_id" ] \
+        [ "$(readelf --notes "$debug" 2>/dev/null | sed -n 's/.*Build ID: \([0-9a-f]*\)/\1/p')" = "$build_id" ] \
             || fail "${debug#"$root"} has another build id"
-        readelf --debug-dump=info "$debug" | grep 'DW_AT_name.*: \./app/main\.cpp$' >/dev/null \
+        readelf --debug-dump=info "$debug" 2>/dev/null | grep 'DW_AT_name.*: \./app/main\.cpp$' >/dev/null \
             || fail "${debug#"$root"} has no debug information for app/main.cpp, or under an unmapped path"
     fi
 fi
