@@ -65,7 +65,7 @@ list() {
     local root=$scratch/unpacked/$(basename "$1")-$2
     rm -rf "$root" && mkdir -p "$(dirname "$root")"
     dpkg-deb --raw-extract "$1" "$root"
-    (cd "$root" && find . -printf '%M %u %g %TY-%Tm-%Td %TT %p\n' | sort -k6 \
+    (cd "$root" && find . -mindepth 1 -printf '%M %u %g %TY-%Tm-%Td %TT %p\n' | sort -k6 \
         && find . -type f -exec sha256sum {} + | sort -k2)
 }
 
