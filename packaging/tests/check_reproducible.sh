@@ -28,11 +28,11 @@ copy_tree() {
         git -C "$dest" checkout --quiet --detach "$(git -C "$src" rev-parse HEAD)"
         git -C "$src" ls-files -z --cached --others --exclude-standard \
             | tar -C "$src" --null --files-from=- --ignore-failed-read -c 2>/dev/null \
-            | tar -C "$dest" -x
+            | tar -C "$dest" -x --touch
         git -C "$src" ls-files -z --deleted | (cd "$dest" && xargs -0 -r rm -f --)
     else
         mkdir -p "$dest"
-        tar -C "$src" --exclude='./build*' --exclude=./.cache -c . | tar -C "$dest" -x
+        tar -C "$src" --exclude='./build*' --exclude=./.cache -c . | tar -C "$dest" -x --touch
     fi
 }
 
