@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# usage: check_deb.sh BUILD_DIR APP_ID EXECUTABLE COMPONENT
+# usage: check_deb.sh BUILD_DIR APP_ID EXECUTABLE COMPONENT fortified|unfortified
 # Builds the Debian packages into a scratch folder and reviews them as a
 # distribution would: contents, the fields apt needs on a machine that has
 # none of Qt, the hardening of the program, its debug symbols, and lintian.
 set -euo pipefail
-build=$1 app_id=$2 executable=$3 component=$4
+build=$1 app_id=$2 executable=$3 component=$4 fortify=$5
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/common.sh"
 
@@ -67,9 +67,12 @@ objdump --disassemble=main "$build/app/$executable" | grep -A1 '<main>:' | grep 
     || fail "main does not start with endbr64: built without -fcf-protection"
 readelf --section-headers --wide "$program" | grep '\.debug_info' >/dev/null && fail "program is not stripped"
 # The program calls no libc function that fortification would check, so the
-# binary cannot show it; the compile command can.
-grep -F '/app/main.cpp' "$build/compile_commands.json" | grep -- '-D_FORTIFY_SOURCE=2' >/dev/null \
-    || fail "app/main.cpp is compiled without -D_FORTIFY_SOURCE=2"
+# binary cannot show it; the compile command can. A sanitizer or debug build
+# goes without, on purpose.
+if [ "$fortify" = fortified ]; then
+    grep -F '/app/main.cpp' "$build/compile_commands.json" | grep -- '-D_FORTIFY_SOURCE=2' >/dev/null \
+        || fail "app/main.cpp is compiled without -D_FORTIFY_SOURCE=2"
+fi
 
 # A crash report names the program's build id; the -dbgsym package must hold
 # debug information under that id for gdb to find it.
