@@ -36,11 +36,11 @@ copy_tree() {
     fi
 }
 
-# build SOURCE BUILD_DIR: the program alone, packaged as the README says.
+# build SOURCE BUILD_DIR: configured and packaged as the README says, but
+# only the program is built, which is all the package holds.
 build() {
     local source=$1 binary=$2
-    cmake -S "$source" -B "$binary" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DBUILD_TESTING=OFF >"$scratch/log" 2>&1 \
+    cmake -S "$source" -B "$binary" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$scratch/log" 2>&1 \
         && cmake --build "$binary" -j "$jobs" --target quillomar-bravelt >>"$scratch/log" 2>&1 \
         && (cd "$binary" && cpack -G DEB) >>"$scratch/log" 2>&1 \
         || { cat "$scratch/log"; exit 1; }
