@@ -19,8 +19,9 @@ if ! log=$(cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" 2>&1); the
 fi
 shopt -s nullglob
 debs=("$out"/*.deb) ddebs=("$out"/*-dbgsym_*.ddeb)
-[ ${#debs[@]} -eq 1 ] && [ ${#ddebs[@]} -eq 1 ] \
-    || { echo "expected one .deb and one -dbgsym .ddeb in:"; ls -R "$out"; exit 1; }
+if [ ${#debs[@]} -ne 1 ] || [ ${#ddebs[@]} -ne 1 ]; then
+    echo "expected one .deb and one -dbgsym .ddeb in:"; ls -R "$out"; exit 1
+fi
 deb=${debs[0]} ddeb=${ddebs[0]}
 
 failures=0

@@ -40,10 +40,11 @@ copy_tree() {
 # only the program is built, which is all the package holds.
 build() {
     local source=$1 binary=$2
-    cmake -S "$source" -B "$binary" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$scratch/log" 2>&1 \
-        && cmake --build "$binary" -j "$jobs" --target quillomar-bravelt >>"$scratch/log" 2>&1 \
-        && (cd "$binary" && cpack -G DEB) >>"$scratch/log" 2>&1 \
-        || { cat "$scratch/log"; exit 1; }
+    if ! { cmake -S "$source" -B "$binary" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            && cmake --build "$binary" -j "$jobs" --target quillomar-bravelt \
+            && (cd "$binary" && cpack -G DEB); } >"$scratch/log" 2>&1; then
+        cat "$scratch/log"; exit 1
+    fi
 }
 
 # The first build folder lies inside its source, the second outside.
@@ -51,18 +52,19 @@ first_src=$scratch/a first_build=$scratch/a/build
 second_src=$scratch/second/copy/of/the/tree second_build=$scratch/elsewhere/build-folder
 copy_tree "$first_src"
 started=$(date +%s)
-(umask 0022 && export TZ=UTC LC_ALL=C.UTF-8 && build "$first_src" "$first_build")
+(umask 0022 && TZ=UTC LC_ALL=C.UTF-8 build "$first_src" "$first_build")
 # The file times in the second copy, and the clock, must differ.
 while [ "$(date +%s)" -le "$started" ]; do sleep 0.1; done
 copy_tree "$second_src"
-(umask 0002 && export TZ=NZST-12 LC_ALL=C && build "$second_src" "$second_build")
+(umask 0002 && TZ=NZST-12 LC_ALL=C build "$second_src" "$second_build")
 
 failures=0
 fail() { echo "$*"; failures=$((failures + 1)); }
 
 # list PACKAGE: every entry with its mode, owner, time and checksum.
 list() {
-    local root=$scratch/unpacked/$(basename "$1")-$2
+    local root
+    root=$scratch/unpacked/$(basename "$1")-$2
     rm -rf "$root" && mkdir -p "$(dirname "$root")"
     dpkg-deb --raw-extract "$1" "$root"
     (cd "$root" && find . -mindepth 1 -printf '%M %u %g %TY-%Tm-%Td %TT %p\n' | sort -k6 \
@@ -91,7 +93,7 @@ done
 ar_times() {
     local size offset=8 total
     total=$(stat -c %s "$1")
-    field() { dd if="$1" bs=1 skip=$2 count=$3 status=none | tr -d ' '; }
+    field() { dd if="$1" bs=1 skip="$2" count="$3" status=none | tr -d ' '; }
     while [ "$offset" -lt "$total" ]; do
         field "$1" $((offset + 16)) 12; echo
         size=$(field "$1" $((offset + 48)) 10)
@@ -107,7 +109,7 @@ if [ $is_checkout -eq 1 ]; then
         stamps=$( (ar_times "$deb"
                    dpkg-deb --fsys-tarfile "$deb" | tar -t --verbose --utc --full-time \
                        | awk '{ print $4 "T" $5 "Z" }' | xargs -I{} date -u -d {} +%s) | sort -u)
-        [ "$stamps" = "$epoch" ] || fail "$name has times other than the commit's ($epoch): $(echo $stamps)"
+        [ "$stamps" = "$epoch" ] || fail "$name has times other than the commit's ($epoch): $(tr '\n' ' ' <<<"$stamps")"
     done
 fi
 

@@ -30,7 +30,7 @@ cp "$build/install_manifest_$component.txt" "$manifest"
 [ "$(grep -c "^$prefix/" "$manifest")" -eq "$(expected_files "$app_id" "$executable" | wc -l)" ] \
     || { echo "manifest does not list the expected files:"; cat "$manifest"; exit 1; }
 # CMake ends the manifest without a newline.
-sed -i -e '$a\' "$manifest"
+echo >>"$manifest"
 printf '%s\n' "$scratch/not-ours" "relative/path" >>"$manifest"
 
 if ! log=$("$cmake" -D "CALCULATOR_MANIFEST=$manifest" "$@" 2>&1); then
