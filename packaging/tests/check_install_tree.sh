@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# usage: check_install_tree.sh BUILD_DIR APP_ID EXECUTABLE
+# usage: check_install_tree.sh BUILD_DIR APP_ID EXECUTABLE COMPONENT
 # Installs the build into a scratch DESTDIR, as a distribution's packaging
 # would, and checks that the tree holds exactly the expected files and that
 # they are what their names claim.
 set -euo pipefail
-build=$1 app_id=$2 executable=$3
+build=$1 app_id=$2 executable=$3 component=$4
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/expected_files.sh"
+source "$here/common.sh"
 
+require_single_component "$build" "$component"
+manifest_before=$(manifest_state "$build")
 destdir=$(mktemp -d)
 trap 'rm -rf "$destdir"' EXIT
-DESTDIR=$destdir cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR=$destdir cmake --install "$build" --prefix /usr --component "$component" >/dev/null
 
 # Anything more (a static engine library, headers, test programs) would be
 # another rule leaking into what users get.
@@ -24,9 +26,26 @@ failures=0
 fail() { echo "$*"; failures=$((failures + 1)); }
 describe() { file --brief "$destdir/$1"; }
 
+[ "$(manifest_state "$build")" = "$manifest_before" ] \
+    || fail "the install rewrote $build/install_manifest.txt"
+
 program=usr/bin/$executable
 [ -x "$destdir/$program" ] || fail "$program is not executable"
 [[ $(describe "$program") == ELF* ]] || fail "$program is not a program: $(describe "$program")"
+# A run path would send the loader looking for Qt beside the program first.
+if runpath=$(readelf -d "$destdir/$program" | grep -E '\((RUNPATH|RPATH)\)'); then
+    fail "installed $program has a run path: $runpath"
+fi
+
+# The manual page is what `man` reads: gzip without a stored name or time,
+# and roff that man renders without a warning.
+page=usr/share/man/man1/$executable.1.gz
+[[ $(describe "$page") == "gzip compressed data, max compression, from Unix"* ]] \
+    || fail "$page is not gzip -9n output: $(describe "$page")"
+if warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$destdir/$page" 2>&1 >/dev/null) \
+        && [ -n "$warnings" ]; then
+    fail "man warns about $page: $warnings"
+fi
 
 icons=usr/share/icons/hicolor
 [[ $(describe "$icons/scalable/apps/$app_id.svg") == SVG* ]] \

@@ -1,0 +1,40 @@
+# Sourced by the install, uninstall and package checks.
+
+# The files an installation under /usr must hold, one a line.
+expected_files() {
+    local app_id=$1 executable=$2 size
+    echo "usr/bin/$executable"
+    echo "usr/share/applications/$app_id.desktop"
+    echo "usr/share/metainfo/$app_id.metainfo.xml"
+    echo "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+    for size in 16 32 48 64 128; do
+        echo "usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    done
+    echo "usr/share/man/man1/$executable.1.gz"
+    echo "usr/share/doc/quillomar-bravelt/copyright"
+    echo "usr/share/doc/quillomar-bravelt/changelog.Debian.gz"
+}
+
+# The checks install only COMPONENT, so that the install script writes
+# install_manifest_COMPONENT.txt and leaves the user's install_manifest.txt
+# alone. That installs everything only while every rule is in COMPONENT.
+require_single_component() {
+    local build=$1 component=$2 found
+    found=$(grep -rhoE --include=cmake_install.cmake \
+        'CMAKE_INSTALL_COMPONENT STREQUAL "[^"]*"' "$build" | sort -u)
+    if [ "$found" != "CMAKE_INSTALL_COMPONENT STREQUAL \"$component\"" ]; then
+        echo "install rules are not all in component $component:"
+        echo "${found:-(no install rules found)}"
+        return 1
+    fi
+}
+
+# What the user's own manifest is now: size, time and contents, or absent.
+manifest_state() {
+    local manifest=$1/install_manifest.txt
+    if [ -e "$manifest" ]; then
+        stat -c '%i %s %.9Y %.9Z' "$manifest" && sha256sum <"$manifest"
+    else
+        echo absent
+    fi
+}
