@@ -1,5 +1,6 @@
 #include "calculator.h"
 
+#include "calculator_accessible.h"
 #include "calculator_key.h"
 #include "control_table.h"
 #include "picture_panel.h"
@@ -54,8 +55,11 @@ Calculator::Calculator(CalculatorEngine::SeparatorSource decimalSeparator, QWidg
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_Engine([this](const std::string& message, const std::string& title) { ShowWarning(message, title); },
-               std::move(decimalSeparator))
+               decimalSeparator),
+      m_DecimalSeparator(std::move(decimalSeparator))
 {
+    // Before any control exists, so that none is given Qt's own interface.
+    InstallCalculatorAccessibility();
     setWindowTitle(QStringLiteral("Quillomar     Bravelt"));
     setFixedSize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips));
 
@@ -113,6 +117,7 @@ void Calculator::Build(const ControlSpec& control)
         m_Readout = new ReadoutLabel(container);
         m_Readout->SetReadout(ToQString(control.Caption));
         m_Readout->setAccessibleDescription(ToQString(control.Accessible));
+        m_Announcement = new ResultAnnouncement(m_Readout);
         widget = m_Readout;
         break;
     case ControlKind::Key:
@@ -146,7 +151,11 @@ QPushButton* Calculator::MakeKey(const ControlSpec& control, QWidget* container)
         connect(key, &QPushButton::clicked, this, [this] { m_Engine.PressDecimal(); ShowReadout(); });
         break;
     case Click::Percent:
-        connect(key, &QPushButton::clicked, this, [this] { m_Engine.PressPercent(); ShowReadout(); });
+        connect(key, &QPushButton::clicked, this, [this] {
+            m_Engine.PressPercent();
+            ShowReadout();
+            AnnounceReadout();
+        });
         break;
     case Click::Cancel:
         connect(key, &QPushButton::clicked, this, [this] { m_Engine.PressCancel(); ShowReadout(); });
@@ -172,11 +181,21 @@ void Calculator::OperatorClick(std::int16_t index)
 {
     m_Engine.PressOperator(m_Operator.at(static_cast<std::size_t>(index))->text().toStdString());
     ShowReadout();
+    AnnounceReadout();
 }
 
 void Calculator::ShowReadout()
 {
     m_Readout->SetReadout(QString::fromStdString(m_Engine.ReadoutText()));
+}
+
+// Only the keys that finish a number are answered with the readout: a
+// digit or the decimal point is heard as the key alone, as on a talking
+// calculator, rather than as the whole number again at every key.
+void Calculator::AnnounceReadout()
+{
+    m_Announcement->Announce(SpokenReadout(QString::fromStdString(m_Engine.ReadoutText()),
+                                           QString::fromStdString(m_DecimalSeparator())));
 }
 
 void Calculator::ShowWarning(const std::string& message, const std::string& title)

@@ -12,6 +12,7 @@ class QMessageBox;
 class QPushButton;
 class PicturePanel;
 class ReadoutLabel;
+class ResultAnnouncement;
 struct ControlSpec;
 
 // The program's only window: the readout, the nineteen keys and the
@@ -38,11 +39,15 @@ private:
     void NumberClick(std::int16_t index);
     void OperatorClick(std::int16_t index);
     void ShowReadout();
+    void AnnounceReadout();
     void ShowWarning(const std::string& message, const std::string& title);
 
     CalculatorEngine m_Engine;
+    // The engine's own source, asked again for what a screen reader is told.
+    CalculatorEngine::SeparatorSource m_DecimalSeparator;
     PicturePanel* m_Picture1 = nullptr;
     ReadoutLabel* m_Readout = nullptr;
+    ResultAnnouncement* m_Announcement = nullptr;
     std::array<QPushButton*, 10> m_Number{};
     std::array<QPushButton*, 5> m_Operator{};
     // Made on the first warning, so start-up builds nothing it may not need.

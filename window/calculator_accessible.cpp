@@ -1,0 +1,128 @@
+#include "calculator_accessible.h"
+
+#include "picture_panel.h"
+#include "readout_label.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace {
+
+// The readout as Qt's label would show it (its name is the whole readout,
+// kept by the label), with the announcement as its one extra child, so
+// that the announcement's place in the tree reads back from both ends.
+class ReadoutAccessible : public QAccessibleWidget {
+public:
+    explicit ReadoutAccessible(QWidget* readout)
+        : QAccessibleWidget(readout, QAccessible::StaticText)
+    {
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + (Announcement() ? 1 : 0); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (ResultAnnouncement* announcement = Announcement(); announcement && index == QAccessibleWidget::childCount())
+            return QAccessible::queryAccessibleInterface(announcement);
+        return QAccessibleWidget::child(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (ResultAnnouncement* announcement = Announcement(); announcement && child && child->object() == announcement)
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    ResultAnnouncement* Announcement() const
+    {
+        return widget()->findChild<ResultAnnouncement*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+};
+
+class AnnouncementAccessible : public QAccessibleObject {
+public:
+    explicit AnnouncementAccessible(ResultAnnouncement* announcement)
+        : QAccessibleObject(announcement)
+    {
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QWindow* window() const override
+    {
+        QAccessibleInterface* readout = parent();
+        return readout ? readout->window() : nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<ResultAnnouncement*>(object())->Text() : QString();
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+
+    // Never on screen: a reader that reviews the window finds the number in
+    // the readout itself, not twice.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* CalculatorAccessibleFactory(const QString&, QObject* object)
+{
+    // Qt's widgets answer to the class name of the nearest Qt class (QFrame
+    // for the panel, which Qt exposes as a frame: the role of a top-level
+    // window, inside which a reader drops the keys' focus changes); these
+    // answer to the object itself, before Qt's own factory is asked.
+    if (auto* panel = dynamic_cast<PicturePanel*>(object))
+        return new QAccessibleWidget(panel, QAccessible::Grouping);
+    if (auto* readout = dynamic_cast<ReadoutLabel*>(object))
+        return new ReadoutAccessible(readout);
+    if (auto* announcement = qobject_cast<ResultAnnouncement*>(object))
+        return new AnnouncementAccessible(announcement);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallCalculatorAccessibility()
+{
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(CalculatorAccessibleFactory);
+        return true;
+    }();
+}
+
+QString SpokenReadout(const QString& readout, const QString& separator)
+{
+    if (!separator.isEmpty() && readout.size() > separator.size() && readout.endsWith(separator))
+        return readout.chopped(separator.size());
+    return readout;
+}
+
+ResultAnnouncement::ResultAnnouncement(QWidget* readout)
+    : QObject(readout)
+{
+    setObjectName(QStringLiteral("ResultAnnouncement"));
+}
+
+void ResultAnnouncement::Announce(const QString& text)
+{
+    m_Text = text;
+    // Sent every time, also for the same text again: each key that finishes
+    // a number is answered with its result.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
