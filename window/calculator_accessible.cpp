@@ -1,5 +1,6 @@
 #include "calculator_accessible.h"
 
+#include "calculator.h"
 #include "picture_panel.h"
 #include "readout_label.h"
 
@@ -16,7 +17,7 @@ namespace {
 class ReadoutAccessible : public QAccessibleWidget {
 public:
     explicit ReadoutAccessible(QWidget* readout)
-        : QAccessibleWidget(readout, QAccessible::StaticText)
+        : QAccessibleWidget(readout, QAccessible::StatusBar)
     {
     }
 
@@ -86,6 +87,8 @@ QAccessibleInterface* CalculatorAccessibleFactory(const QString&, QObject* objec
     // for the panel, which Qt exposes as a frame: the role of a top-level
     // window, inside which a reader drops the keys' focus changes); these
     // answer to the object itself, before Qt's own factory is asked.
+    if (auto* calculator = dynamic_cast<Calculator*>(object))
+        return new QAccessibleWidget(calculator, QAccessible::Window);
     if (auto* panel = dynamic_cast<PicturePanel*>(object))
         return new QAccessibleWidget(panel, QAccessible::Grouping);
     if (auto* readout = dynamic_cast<ReadoutLabel*>(object))

@@ -1,0 +1,317 @@
+// What a screen reader is told about the window, read through Qt's own
+// accessibility layer: the tree it walks, the roles and names it speaks, and
+// the events it is sent. Orca itself hears the same in screen_reader_orca.sh;
+// these are the facts that test rests on, checked without a screen reader.
+
+#include "calculator.h"
+#include "calculator_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <memory>
+
+namespace {
+
+QString KeyName(const QString& caption)
+{
+    static const QHash<QString, QString> names{
+        {"/", "Operator0"}, {"+", "Operator1"}, {"X", "Operator2"}, {"-", "Operator3"},
+        {"=", "Operator4"}, {".", "Decimal"},   {"%", "Percent"},   {"C", "Cancel"},
+        {"CE", "CancelEntry"},
+    };
+    return names.value(caption, "Number" + caption);
+}
+
+// Every accessibility event Qt sends while a test runs, as the bridge to a
+// screen reader would get it. Qt calls an installed handler whether or not
+// a screen reader is listening, once accessibility is switched on.
+struct SentEvent {
+    QAccessible::Event Type;
+    QAccessible::Role Role;
+    QString Name;  // at the moment it was sent, as a reader asking back would hear it
+};
+QList<SentEvent> Sent;
+
+void RecordEvent(QAccessibleEvent* event)
+{
+    QAccessibleInterface* face = event->accessibleInterface();
+    Sent.append({event->type(), face ? face->role() : QAccessible::NoRole,
+                 face ? face->text(QAccessible::Name) : QString()});
+}
+
+// The results a reader was told, in order: the names of the notifications
+// shown.
+QStringList Announced()
+{
+    QStringList texts;
+    for (const SentEvent& event : Sent) {
+        if (event.Type == QAccessible::ObjectShow && event.Role == QAccessible::Notification)
+            texts << event.Name;
+    }
+    return texts;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Calculator> m_Window;
+    QAccessible::UpdateHandler m_QtHandler = nullptr;
+
+    [[nodiscard]] bool Open(const std::string& separator = ".")
+    {
+        m_Window = std::make_unique<Calculator>([separator] { return separator; });
+        m_Window->show();
+        return QTest::qWaitForWindowActive(m_Window.get());
+    }
+
+    QPushButton* Key(const QString& objectName) const
+    {
+        auto* key = m_Window->findChild<QPushButton*>(objectName);
+        if (!key)
+            qFatal("no key named %s", qPrintable(objectName));
+        return key;
+    }
+
+    QAccessibleInterface* Face(QObject* object) const { return QAccessible::queryAccessibleInterface(object); }
+    QAccessibleInterface* ReadoutFace() const { return Face(m_Window->findChild<QLabel*>("Readout")); }
+
+    // Clicks the keys, closing any warning box that comes up with its OK
+    // button, as a user would.
+    void Press(const QString& captions)
+    {
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        closer.start();
+        for (const QString& caption : captions.split(' ', Qt::SkipEmptyParts))
+            QTest::mouseClick(Key(KeyName(caption)), Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    // Qt sends no event at all until a screen reader switches its
+    // accessibility on, which on the offscreen platform none does; this is
+    // the switch the AT-SPI bridge pulls when one starts.
+    void initTestCase()
+    {
+        QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+    }
+
+    void init()
+    {
+        Sent.clear();
+        m_QtHandler = QAccessible::installUpdateHandler(RecordEvent);
+    }
+
+    void cleanup()
+    {
+        m_Window.reset();
+        QAccessible::installUpdateHandler(m_QtHandler);
+    }
+
+    // Qt exposes a plain QFrame with the role of a top-level window, and a
+    // reader drops the focus changes inside a window that is not active.
+    void keypadIsAGroupingInsideTheWindow()
+    {
+        QVERIFY(Open());
+        QAccessibleInterface* window = Face(m_Window.get());
+        QAccessibleInterface* panel = Face(m_Window->findChild<QFrame*>("Picture1"));
+        QVERIFY(window && panel);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), "Quillomar     Bravelt");
+        QVERIFY(window->state().active);
+        QCOMPARE(panel->role(), QAccessible::Grouping);
+        QCOMPARE(panel->text(QAccessible::Name), "keypad");
+        QCOMPARE(panel->parent()->object(), m_Window.get());
+        QVERIFY(window->indexOfChild(panel) >= 0);
+
+        for (const char* onPanel : {"Number0", "Number3", "Number7", "Decimal"}) {
+            QAccessibleInterface* key = Face(Key(onPanel));
+            QCOMPARE(key->parent()->object(), panel->object());
+            QCOMPARE(panel->child(panel->indexOfChild(key)), key);
+        }
+        QCOMPARE(Face(Key("Operator1"))->parent()->object(), m_Window.get());
+    }
+
+    void everyKeyIsAFocusablePushButtonWithItsName_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+
+        const char* const names[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+        for (int digit = 0; digit < 10; ++digit)
+            QTest::addRow("%d", digit) << QString::number(digit) << names[digit];
+        for (const auto& [caption, name] : {std::pair{".", "decimal point"}, {"/", "divide"}, {"+", "plus"},
+                                            {"X", "multiply"}, {"-", "minus"}, {"=", "equals"}, {"%", "percent"},
+                                            {"C", "clear"}, {"CE", "clear entry"}})
+            QTest::newRow(caption) << caption << name;
+    }
+
+    void everyKeyIsAFocusablePushButtonWithItsName()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+
+        QVERIFY(Open());
+        QAccessibleInterface* key = Face(Key(KeyName(caption)));
+        QCOMPARE(key->role(), QAccessible::PushButton);
+        QCOMPARE(key->text(QAccessible::Name), name);
+        QVERIFY(key->state().focusable);
+        QVERIFY(!key->state().invisible);
+    }
+
+    // A press shows nothing to a reader yet; the focus moves with the click
+    // when the button comes up, so a reader that looked at the key on the
+    // press found it unfocused and speaks the focus change.
+    void aClickFocusesTheKeyWhenTheButtonComesUp()
+    {
+        QVERIFY(Open());
+        QPushButton* two = Key("Number2");
+        QWidget* before = QApplication::focusWidget();
+        QVERIFY(before && before != two);
+
+        QTest::mousePress(two, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), before);
+        QTest::mouseRelease(two, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), two);
+
+        // A press that slides off the key before it comes up clicks nothing
+        // and leaves the focus where it was.
+        QPushButton* plus = Key("Operator1");
+        QTest::mousePress(plus, Qt::LeftButton);
+        QTest::mouseRelease(plus, Qt::LeftButton, {}, plus->rect().bottomRight() + QPoint(20, 20));
+        QCOMPARE(QApplication::focusWidget(), two);
+        QCOMPARE(ReadoutFace()->text(QAccessible::Name), "2.");
+    }
+
+    // The readout is where a reader's status-bar command and its review of
+    // the window look for the number, and the notification inside it is
+    // what the reader speaks a result from.
+    void readoutHoldsTheNotification()
+    {
+        QVERIFY(Open(","));
+        QAccessibleInterface* readout = ReadoutFace();
+        QCOMPARE(readout->role(), QAccessible::StatusBar);
+        QCOMPARE(readout->text(QAccessible::Name), "0,");
+        QCOMPARE(readout->text(QAccessible::Description), "readout");
+        QVERIFY(!readout->state().focusable);
+
+        QCOMPARE(readout->childCount(), 1);
+        QAccessibleInterface* notification = readout->child(0);
+        QVERIFY(notification);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        QCOMPARE(notification->parent(), readout);
+        QCOMPARE(readout->indexOfChild(notification), 0);
+        QCOMPARE(notification->childCount(), 0);
+        // Not on screen, so a review of the window finds the number once.
+        QVERIFY(notification->state().invisible);
+        QCOMPARE(notification->window(), m_Window->windowHandle());
+
+        // The name is the whole number, however much of it the label shows.
+        Press(QString("6 ").repeated(40) + ". 5");
+        QCOMPARE(readout->text(QAccessible::Name), QString(40, '6') + ",5");
+        Press("+");
+        QCOMPARE(notification->text(QAccessible::Name), QString(40, '6') + ",5");
+    }
+
+    // Keys that finish a number are answered with the readout; digits, the
+    // decimal point and the clearing keys are heard as the key alone.
+    void resultsAreAnnounced_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("announced");
+
+        QTest::newRow("1 + 2 =") << "." << "1 + 2 =" << QStringList{"1", "3"};
+        QTest::newRow("digits alone") << "." << "1 2 . 5 0" << QStringList{};
+        QTest::newRow("clearing keys") << "." << "4 CE 5 C" << QStringList{};
+        QTest::newRow("a fraction") << "." << "7 8 . 5 +" << QStringList{"78.5"};
+        QTest::newRow("a comma") << "," << "7 8 . 5 +" << QStringList{"78,5"};
+        QTest::newRow("arabic separator") << "\u066B" << "1 . 5 X 3 =" << QStringList{"1\u066B5", "4\u066B5"};
+        QTest::newRow("every operator") << "." << "8 / 2 X 3 - 1 =" << QStringList{"8", "4", "12", "11"};
+        QTest::newRow("the same result again") << "." << "5 + X =" << QStringList{"5", "5", "5"};
+        QTest::newRow("percent") << "." << "5 0 %" << QStringList{"0.5"};
+        QTest::newRow("a sign") << "." << "- 5 +" << QStringList{"-0", "-5"};
+        QTest::newRow("a lone minus") << "." << "5 + -" << QStringList{"5", "-"};
+        QTest::newRow("exponent") << "." << "1 / 1 0 0 0 0 0 =" << QStringList{"1", "1E-05"};
+        QTest::newRow("after the warning") << "." << "9 / 0 =" << QStringList{"9", "9"};
+    }
+
+    void resultsAreAnnounced()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, announced);
+
+        QVERIFY(Open(separator.toStdString()));
+        Sent.clear();
+        Press(keys);
+        QCOMPARE(Announced(), announced);
+    }
+
+    // The announcement is the one event a digit must not bring; the
+    // readout's own name change is sent, so that a reader that keeps names
+    // asks again, but no reader speaks it for a label out of focus.
+    void aDigitSendsOnlyTheNameChange()
+    {
+        QVERIFY(Open());
+        Sent.clear();
+        Press("7");
+        QList<QAccessible::Event> fromReadout;
+        for (const SentEvent& event : Sent) {
+            if (event.Role == QAccessible::StatusBar || event.Role == QAccessible::Notification)
+                fromReadout << event.Type;
+        }
+        QCOMPARE(fromReadout, QList<QAccessible::Event>{QAccessible::NameChanged});
+    }
+
+    void spokenReadout_data()
+    {
+        QTest::addColumn<QString>("readout");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("spoken");
+
+        QTest::newRow("a whole number being typed") << "78." << "." << "78";
+        QTest::newRow("a fraction") << "78.5" << "." << "78.5";
+        QTest::newRow("a comma") << "78,5" << "," << "78,5";
+        QTest::newRow("a typed comma") << "78," << "," << "78";
+        QTest::newRow("a full stop under a comma") << "78." << "," << "78.";
+        QTest::newRow("a result") << "3" << "." << "3";
+        QTest::newRow("negative zero") << "-0." << "." << "-0";
+        QTest::newRow("a lone minus") << "-" << "." << "-";
+        QTest::newRow("exponent") << "1E+16" << "." << "1E+16";
+        QTest::newRow("arabic separator") << "7\u066B" << "\u066B" << "7";
+        QTest::newRow("a separator of two characters") << "7::" << "::" << "7";
+        QTest::newRow("a separator alone") << "." << "." << ".";
+    }
+
+    void spokenReadout()
+    {
+        QFETCH(QString, readout);
+        QFETCH(QString, separator);
+        QFETCH(QString, spoken);
+
+        QCOMPARE(SpokenReadout(readout, separator), spoken);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
