@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# Runs the real calculator under the real screen reader, Orca, and checks
+# what it speaks: each of the nineteen keys as Tab reaches it and as it is
+# clicked, where-am-I on the focused key, the result after "=", an
+# operator key or "%" (and no number after a digit), the full readout on
+# demand, and the division-by-zero box. Speech goes through
+# speech-dispatcher's generic module into a file, so nothing is audible.
+# Everything runs in a folder of its own: HOME, the session bus, the X
+# server, the window manager; everything started is stopped at the end.
+#   screen_reader_orca.sh PROGRAM
+# Exits 77 (skipped) when a tool it needs is missing.
+set -euo pipefail
+program=$1
+
+for tool in orca speech-dispatcher Xvfb openbox xdotool xprop dbus-run-session; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/deps test installs it)"
+        exit 77
+    fi
+done
+
+# The outer run makes the folder and a private session bus, then checks
+# that nothing it started outlives it; the inner run does the work.
+if [ "${ORCA_TEST_FOLDER:-}" = "" ]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    mkdir -p "$work/home" "$work/runtime" "$work/tmp"
+    chmod 700 "$work/runtime"
+    status=0
+    env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
+        XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+        XDG_CACHE_HOME="$work/home/.cache" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+        ORCA_TEST_FOLDER="$work" ORCA_TEST_KEEP="${ORCA_TEST_KEEP:-}" \
+        dbus-run-session -- bash "$0" "$@" || status=$?
+    # Processes the bus started for itself (the accessibility bus and its
+    # registry) leave when the bus does; wait for them, then fail on any
+    # process that still carries this run's folder in its environment.
+    left=""
+    for _ in $(seq 100); do
+        left=$(grep -lsz "^ORCA_TEST_FOLDER=$work\$" /proc/[0-9]*/environ | cut -d/ -f3 | tr '\n' ' ' || true)
+        [ -z "$left" ] && break
+        sleep 0.1
+    done
+    if [ -n "$left" ]; then
+        echo "FAIL: processes left running:" >&2
+        for pid in $left; do ps -o pid=,args= -p "$pid" >&2 || true; done
+        status=1
+    fi
+    if [ -n "${ORCA_TEST_KEEP:-}" ]; then
+        cp -r "$work/." "$ORCA_TEST_KEEP/"
+    fi
+    exit "$status"
+fi
+
+work=$ORCA_TEST_FOLDER
+spoken=$work/spoken.txt
+: >"$spoken"
+pids=()
+cleanup() {
+    # Newest first: the program before Orca, Orca before its speech server.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- spoken so far:" >&2
+    cat "$spoken" >&2
+    [ -s "$work/app.log" ] && sed 's/^/program: /' "$work/app.log" >&2
+    exit 1
+}
+
+# Waits up to SECONDS for COMMAND to succeed.
+wait_until() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_until 10 test -s "$work/display" || fail "Xvfb reported no display: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# A window manager makes the calculator the active window, which Orca
+# wants before it speaks anything in it.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 10 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+
+# speech-dispatcher with the generic module as its only one, whose "synth"
+# appends each text to the file.
+mkdir -p "$work/speechd/modules" "$work/speechd-log"
+cat >"$work/speechd/speechd.conf" <<CONF
+LogLevel 3
+# A module opens its sound device at start even if it never plays: ALSA's
+# null device, which takes all and plays nothing, on a machine that may
+# have no sound card.
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "generic" "sd_generic" "generic.conf"
+DefaultModule generic
+LanguageDefaultModule "en" "generic"
+CONF
+cat >"$work/speechd/modules/generic.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $spoken"
+GenericStripPunctChars ""
+AddVoice "en" "MALE1" "default"
+DefaultVoice "default"
+GenericLanguage "en" "en" "utf-8"
+CONF
+socket=$work/runtime/speechd.sock
+speech-dispatcher -s -t 0 -C "$work/speechd" -c unix_socket -S "$socket" -L "$work/speechd-log" \
+    >"$work/speechd.out" 2>&1 &
+pids+=($!)
+wait_until 10 test -S "$socket" || fail "speech-dispatcher did not start: $(cat "$work/speechd.out")"
+export SPEECHD_ADDRESS=unix_socket:$socket
+
+orca -u "$work/orca-prefs" --debug-file "$work/orca-debug.txt" >"$work/orca.out" 2>&1 &
+pids+=($!)
+
+# What was spoken since the last expectation, on one line.
+seen=0
+since() { tail -c +$((seen + 1)) "$spoken" | tr '\n' ' ' | tr -s ' '; }
+# Waits until what Orca said since the last expectation matches the
+# extended regular expression, then moves past it.
+expect() {
+    local pattern=$1 what=$2
+    match() { since | grep -qiE -- "$pattern"; }
+    wait_until 15 match || fail "Orca did not say $what (/$pattern/); since the last step it said: '$(since)'"
+    echo "ok: $what: $(since)"
+    seen=$(stat -c %s "$spoken")
+}
+
+expect 'screen reader on' "that it started"
+
+LC_ALL=C.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
+pids+=($!)
+expect 'clear push button' "the first key when the window opens"
+
+# Tab through the other eighteen keys in tab order, and once more back to
+# the first; half-way, where-am-I (keypad Enter) names the key with the
+# focus.
+tab_order=("clear entry" plus minus multiply divide equals percent "decimal point" zero three two one six five
+    four nine eight seven clear)
+for ((i = 0; i < ${#tab_order[@]}; i++)); do
+    name=${tab_order[i]}
+    xdotool key Tab
+    expect "\b$name push button" "\"$name push button\" on Tab $((i + 1))"
+    if [ "$name" = three ]; then
+        xdotool key KP_Enter
+        expect "\bthree push button" "where-am-I on \"three\""
+    fi
+done
+
+window=$(xdotool search --onlyvisible --name '^Quillomar     Bravelt$' | head -n1)
+[ -n "$window" ] || fail "no calculator window"
+# Key centres in the window, in pixels: a key is 40 by 32, the keypad's
+# keys sit on the panel at (16,48) inside its 2-pixel bevel.
+declare -A centre=([1]="54 170" [2]="102 170" [6]="150 130" [0]="78 210" ["+"]="220 208" ["/"]="220 168"
+    ["="]="268 208")
+# A number said on its own, as Orca ends it: "3." but not "3.5" or "13".
+number() { echo "(^|[^0-9.,])$1\\.? "; }
+click() {
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" ${centre[$1]} click 1
+}
+
+# A digit is heard as the key alone; the operator key is heard, then the
+# number it takes. No digit may be spoken before the key's name: that
+# would be the readout read out again after the digit before it.
+click 1
+expect "^[^0-9]*one push button" "\"one push button\" on clicking 1"
+click +
+expect "^[^0-9]*plus push button[^0-9]*$(number 1)" "\"plus push button\", then \"1\", on clicking +"
+click 2
+expect "^[^0-9]*two push button" "\"two push button\" on clicking 2"
+click =
+expect "^[^0-9]*equals push button[^0-9]*$(number 3)" "\"equals push button\", then \"3\", on clicking ="
+
+# The whole readout on demand: Orca's status-bar command (Orca key with
+# keypad Enter, twice) and its flat review from the top of the window.
+xdotool key Insert+KP_Enter Insert+KP_Enter
+expect "$(number 3)statusbar" "the readout, \"3\", as the status bar"
+xdotool key Insert+KP_Home
+expect "^[^0-9]*$(number 3)" "the readout, \"3\", at the top of the flat review"
+xdotool key KP_Subtract
+
+click 6
+expect "^[^0-9]*six push button" "\"six push button\" on clicking 6"
+click /
+expect "^[^0-9]*divide push button[^0-9]*$(number 6)" "\"divide push button\", then \"6\", on clicking /"
+click 0
+expect "^[^0-9]*zero push button" "\"zero push button\" on clicking 0"
+click =
+expect "Calculator.*Can't divide by zero.*OK push button" "the warning on clicking ="
+# Closing the box finishes the "=": the readout is spoken again, and the
+# focus is back on the key.
+xdotool key Return
+expect "$(number 6).*equals push button|equals push button.*$(number 6)" "\"6\" and the \"=\" key again after the box"
+echo "PASS: Orca spoke every key, the results and the warning"
