@@ -88,6 +88,8 @@ Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/
 pids+=($!)
 wait_until 10 test -s "$work/display" || fail "Xvfb reported no display: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
+display_up() { xprop -root >/dev/null 2>&1; }
+wait_until 10 display_up || fail "the X server on $DISPLAY does not answer"
 
 # A window manager makes the calculator the active window, which Orca
 # wants before it speaks anything in it.
@@ -124,7 +126,7 @@ pids+=($!)
 wait_until 10 test -S "$socket" || fail "speech-dispatcher did not start: $(cat "$work/speechd.out")"
 export SPEECHD_ADDRESS=unix_socket:$socket
 
-orca -u "$work/orca-prefs" --debug-file "$work/orca-debug.txt" >"$work/orca.out" 2>&1 &
+orca --disable braille -u "$work/orca-prefs" --debug-file "$work/orca-debug.txt" >"$work/orca.out" 2>&1 &
 pids+=($!)
 
 # What was spoken since the last expectation, on one line.

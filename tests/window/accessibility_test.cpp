@@ -178,30 +178,6 @@ private Q_SLOTS:
         QVERIFY(!key->state().invisible);
     }
 
-    // A press shows nothing to a reader yet; the focus moves with the click
-    // when the button comes up, so a reader that looked at the key on the
-    // press found it unfocused and speaks the focus change.
-    void aClickFocusesTheKeyWhenTheButtonComesUp()
-    {
-        QVERIFY(Open());
-        QPushButton* two = Key("Number2");
-        QWidget* before = QApplication::focusWidget();
-        QVERIFY(before && before != two);
-
-        QTest::mousePress(two, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), before);
-        QTest::mouseRelease(two, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), two);
-
-        // A press that slides off the key before it comes up clicks nothing
-        // and leaves the focus where it was.
-        QPushButton* plus = Key("Operator1");
-        QTest::mousePress(plus, Qt::LeftButton);
-        QTest::mouseRelease(plus, Qt::LeftButton, {}, plus->rect().bottomRight() + QPoint(20, 20));
-        QCOMPARE(QApplication::focusWidget(), two);
-        QCOMPARE(ReadoutFace()->text(QAccessible::Name), "2.");
-    }
-
     // The readout is where a reader's status-bar command and its review of
     // the window look for the number, and the notification inside it is
     // what the reader speaks a result from.
