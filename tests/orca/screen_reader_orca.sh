@@ -180,11 +180,11 @@ click() {
 # number it takes. No digit may be spoken before the key's name: that
 # would be the readout read out again after the digit before it.
 click 1
-expect "^[^0-9]*one push button" "\"one push button\" on clicking 1"
+expect "^[^0-9]*one push button[^0-9]*$" "\"one push button\" on clicking 1"
 click +
 expect "^[^0-9]*plus push button[^0-9]*$(number 1)" "\"plus push button\", then \"1\", on clicking +"
 click 2
-expect "^[^0-9]*two push button" "\"two push button\" on clicking 2"
+expect "^[^0-9]*two push button[^0-9]*$" "\"two push button\" on clicking 2"
 click =
 expect "^[^0-9]*equals push button[^0-9]*$(number 3)" "\"equals push button\", then \"3\", on clicking ="
 
@@ -197,11 +197,11 @@ expect "^[^0-9]*$(number 3)" "the readout, \"3\", at the top of the flat review"
 xdotool key KP_Subtract
 
 click 6
-expect "^[^0-9]*six push button" "\"six push button\" on clicking 6"
+expect "^[^0-9]*six push button[^0-9]*$" "\"six push button\" on clicking 6"
 click /
 expect "^[^0-9]*divide push button[^0-9]*$(number 6)" "\"divide push button\", then \"6\", on clicking /"
 click 0
-expect "^[^0-9]*zero push button" "\"zero push button\" on clicking 0"
+expect "^[^0-9]*zero push button[^0-9]*$" "\"zero push button\" on clicking 0"
 click =
 expect "Calculator.*Can't divide by zero.*OK push button" "the warning on clicking ="
 # Closing the box finishes the "=": the readout is spoken again, and the
