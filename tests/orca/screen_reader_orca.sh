@@ -144,7 +144,8 @@ expect() {
 
 expect 'screen reader on' "that it started"
 
-LC_ALL=C.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
+# English texts, but the decimal comma of a German user's numbers.
+env -u LC_ALL LANG=C.UTF-8 LC_NUMERIC=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
 pids+=($!)
 expect 'clear push button' "the first key when the window opens"
 
@@ -167,8 +168,8 @@ window=$(xdotool search --onlyvisible --name '^Quillomar     Bravelt$' | head -n
 [ -n "$window" ] || fail "no calculator window"
 # Key centres in the window, in pixels: a key is 40 by 32, the keypad's
 # keys sit on the panel at (16,48) inside its 2-pixel bevel.
-declare -A centre=([1]="54 170" [2]="102 170" [6]="150 130" [0]="78 210" ["+"]="220 208" ["/"]="220 168"
-    ["="]="268 208")
+declare -A centre=([0]="78 210" [1]="54 170" [2]="102 170" [5]="102 130" [6]="150 130" [7]="54 90"
+    ["."]="150 210" ["+"]="220 208" ["/"]="220 168" ["="]="268 208" [C]="268 88")
 # A number said on its own, as Orca ends it: "3." but not "3.5" or "13".
 number() { echo "(^|[^0-9.,])$1\\.? "; }
 click() {
@@ -208,4 +209,11 @@ expect "Calculator.*Can't divide by zero.*OK push button" "the warning on clicki
 # focus is back on the key.
 xdotool key Return
 expect "$(number 6).*equals push button|equals push button.*$(number 6)" "\"6\" and the \"=\" key again after the box"
+# The user's decimal separator, as the readout shows it.
+click C
+expect "^[^0-9]*clear push button[^0-9]*$" "\"clear push button\" on clicking C"
+for key in 7 . 5; do click $key; done
+expect "^[^0-9]*seven push button[^0-9]*decimal point push button[^0-9]*five push button[^0-9]*$" "the keys 7 . 5 alone"
+click +
+expect "^[^0-9]*plus push button[^0-9]*$(number 7,5)" "\"plus push button\", then \"7,5\", on clicking +"
 echo "PASS: Orca spoke every key, the results and the warning"
