@@ -600,16 +600,16 @@ private Q_SLOTS:
         QCOMPARE(names.size(), 19);
     }
 
-    // Qt passes accessibility events on only while a screen reader's bridge
-    // is up, which the offscreen platform never has, so the announcement
-    // itself is not seen here; what the reader is told is the readout's
-    // accessible text, and that must be the whole number, never the cut one.
+    // What a reader is told is the readout's accessible text, and that must
+    // be the whole number, never the cut one; a status bar, so that the
+    // reader's status-bar command finds it (the announcements are checked
+    // in accessibility_test.cpp).
     void readoutIsExposedAsText()
     {
         QVERIFY(Open(","));
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Readout());
         QVERIFY(face);
-        QCOMPARE(face->role(), QAccessible::StaticText);
+        QCOMPARE(face->role(), QAccessible::StatusBar);
         QCOMPARE(face->text(QAccessible::Name), "0,");
         QCOMPARE(face->text(QAccessible::Description), "readout");
 
