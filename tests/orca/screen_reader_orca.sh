@@ -8,6 +8,8 @@
 # Everything runs in a folder of its own: HOME, the session bus, the X
 # server, the window manager; everything started is stopped at the end.
 #   screen_reader_orca.sh PROGRAM
+# With ORCA_TEST_KEEP naming a folder, the run's files (what was spoken,
+# Orca's debug log, the speech server's logs) are copied there at the end.
 # Exits 77 (skipped) when a tool it needs is missing.
 set -euo pipefail
 program=$1
@@ -70,6 +72,7 @@ fail() {
     echo "--- spoken so far:" >&2
     cat "$spoken" >&2
     [ -s "$work/app.log" ] && sed 's/^/program: /' "$work/app.log" >&2
+    [ -s "$work/orca-debug.txt" ] && tail -n 40 "$work/orca-debug.txt" | sed 's/^/orca: /' >&2
     exit 1
 }
 
@@ -87,7 +90,8 @@ wait_until() {
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 wait_until 10 test -s "$work/display" || fail "Xvfb reported no display: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 display_up() { xprop -root >/dev/null 2>&1; }
 wait_until 10 display_up || fail "the X server on $DISPLAY does not answer"
 
@@ -186,7 +190,7 @@ click +
 expect "^[^0-9]*plus push button[^0-9]*$(number 1)" "\"plus push button\", then \"1\", on clicking +"
 click 2
 expect "^[^0-9]*two push button[^0-9]*$" "\"two push button\" on clicking 2"
-click =
+click "="
 expect "^[^0-9]*equals push button[^0-9]*$(number 3)" "\"equals push button\", then \"3\", on clicking ="
 
 # The whole readout on demand: Orca's status-bar command (Orca key with
@@ -203,7 +207,7 @@ click /
 expect "^[^0-9]*divide push button[^0-9]*$(number 6)" "\"divide push button\", then \"6\", on clicking /"
 click 0
 expect "^[^0-9]*zero push button[^0-9]*$" "\"zero push button\" on clicking 0"
-click =
+click "="
 expect "Calculator.*Can't divide by zero.*OK push button" "the warning on clicking ="
 # Closing the box finishes the "=": the readout is spoken again, and the
 # focus is back on the key.
