@@ -83,10 +83,12 @@ public:
 
 QAccessibleInterface* CalculatorAccessibleFactory(const QString&, QObject* object)
 {
-    // Qt's widgets answer to the class name of the nearest Qt class (QFrame
-    // for the panel, which Qt exposes as a frame: the role of a top-level
-    // window, inside which a reader drops the keys' focus changes); these
-    // answer to the object itself, before Qt's own factory is asked.
+    // Qt's widgets answer to the class name of the nearest Qt class: the
+    // window, a plain QWidget, becomes a filler, and the panel, a QFrame, a
+    // frame, the role of a top-level window. Orca then takes the panel for
+    // the window the keys are in, finds it never active, and drops the
+    // focus changes of the keys on it. These answer to the object itself,
+    // before Qt's own factory is asked.
     if (auto* calculator = dynamic_cast<Calculator*>(object))
         return new QAccessibleWidget(calculator, QAccessible::Window);
     if (auto* panel = dynamic_cast<PicturePanel*>(object))
