@@ -58,11 +58,24 @@ work=$ORCA_TEST_FOLDER
 spoken=$work/spoken.txt
 : >"$spoken"
 pids=()
+# Orca leaves on SIGTERM, saying "Screen reader off", unless it is caught
+# in a call to a program that is going away; whatever is still running a
+# few seconds after SIGTERM is killed.
+stop() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 cleanup() {
-    # Newest first: the program before Orca, Orca before its speech server.
+    # Orca first, while the program it may be asking is still there; then
+    # the rest, newest first.
+    [ -n "${orca_pid:-}" ] && stop "$orca_pid"
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
+        stop "${pids[i]}"
     done
 }
 trap cleanup EXIT
@@ -72,6 +85,7 @@ fail() {
     echo "--- spoken so far:" >&2
     cat "$spoken" >&2
     [ -s "$work/app.log" ] && sed 's/^/program: /' "$work/app.log" >&2
+    [ -s "$work/orca.out" ] && sed 's/^/orca output: /' "$work/orca.out" >&2
     [ -s "$work/orca-debug.txt" ] && tail -n 40 "$work/orca-debug.txt" | sed 's/^/orca: /' >&2
     exit 1
 }
@@ -97,10 +111,20 @@ wait_until 10 display_up || fail "the X server on $DISPLAY does not answer"
 
 # A window manager makes the calculator the active window, which Orca
 # wants before it speaks anything in it.
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+# Under a heavy load it has been seen to fail once to open a display that
+# answers, so it is given three tries.
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 10 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+wm_ready_or_gone() { wm_ready || ! kill -0 "$wm_pid" 2>/dev/null; }
+for _ in 1 2 3; do
+    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    wait_until 10 wm_ready_or_gone || true
+    wm_ready && break
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+done
+pids+=("$wm_pid")
+wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 # speech-dispatcher with the generic module as its only one, whose "synth"
 # appends each text to the file.
@@ -130,8 +154,22 @@ pids+=($!)
 wait_until 10 test -S "$socket" || fail "speech-dispatcher did not start: $(cat "$work/speechd.out")"
 export SPEECHD_ADDRESS=unix_socket:$socket
 
-orca --disable braille -u "$work/orca-prefs" --debug-file "$work/orca-debug.txt" >"$work/orca.out" 2>&1 &
-pids+=($!)
+# Orca refuses to start while any process of this user is called "orca",
+# in any session: a developer's own screen reader, or this test run in
+# another build at the same time. It asks pgrep; the pgrep it is given
+# here counts only the processes of this run.
+mkdir -p "$work/bin"
+cat >"$work/bin/pgrep" <<SHIM
+#!/bin/sh
+for pid in \$($(command -v pgrep) "\$@"); do
+    grep -qsz '^ORCA_TEST_FOLDER=$work\$' /proc/\$pid/environ && echo \$pid
+done
+exit 0
+SHIM
+chmod +x "$work/bin/pgrep"
+PATH="$work/bin:$PATH" orca --disable braille -u "$work/orca-prefs" --debug-file "$work/orca-debug.txt" \
+    >"$work/orca.out" 2>&1 &
+orca_pid=$!
 
 # What was spoken since the last expectation, on one line.
 seen=0
@@ -216,8 +254,14 @@ expect "$(number 6).*equals push button|equals push button.*$(number 6)" "\"6\" 
 # The user's decimal separator, as the readout shows it.
 click C
 expect "^[^0-9]*clear push button[^0-9]*$" "\"clear push button\" on clicking C"
-for key in 7 . 5; do click $key; done
-expect "^[^0-9]*seven push button[^0-9]*decimal point push button[^0-9]*five push button[^0-9]*$" "the keys 7 . 5 alone"
+# One key at a time: Orca cuts short what it is saying when the focus
+# moves on, as it should for a user who clicks faster than it speaks.
+click 7
+expect "^[^0-9]*seven push button[^0-9]*$" "\"seven push button\" on clicking 7"
+click .
+expect "^[^0-9]*decimal point push button[^0-9]*$" "\"decimal point push button\" on clicking ."
+click 5
+expect "^[^0-9]*five push button[^0-9]*$" "\"five push button\" on clicking 5"
 click +
 expect "^[^0-9]*plus push button[^0-9]*$(number 7,5)" "\"plus push button\", then \"7,5\", on clicking +"
 echo "PASS: Orca spoke every key, the results and the warning"
