@@ -7,6 +7,7 @@
 #include "png_image.h"
 #include "readout_label.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLocale>
@@ -29,6 +30,19 @@ QString ToQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The control table's accessible texts are string literals, so data() ends
+// in a NUL as translate() needs.
+QString Translated(std::string_view text)
+{
+    return QCoreApplication::translate("Calculator", text.data());
+}
+
+// The division-by-zero warning and the title are fixed texts; the wording of
+// the too-large warning is the program's own, so the user reads it in their
+// language.
+constexpr const char* OutOfRangeText = QT_TRANSLATE_NOOP("Calculator", "The number is too large for the calculator");
+static_assert(CalculatorEngine::OutOfRangeMessage == OutOfRangeText);
 
 QIcon CalculatorIcon()
 {
@@ -61,6 +75,11 @@ Calculator::Calculator(CalculatorEngine::SeparatorSource decimalSeparator, QWidg
     // Before any control exists, so that none is given Qt's own interface.
     InstallCalculatorAccessibility();
     setWindowTitle(QStringLiteral("Quillomar     Bravelt"));
+    // The places are measured from the left and the readout is right-aligned
+    // in every language; a right-to-left translation must not mirror them.
+    // The warning box and the readout's menu, windows of their own, still
+    // follow the language.
+    setLayoutDirection(Qt::LeftToRight);
     setFixedSize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips));
 
     // Set here once; every key and the readout inherit it.
@@ -111,12 +130,12 @@ void Calculator::Build(const ControlSpec& control)
     switch (control.Kind) {
     case ControlKind::Panel:
         widget = m_Picture1 = new PicturePanel(container);
-        widget->setAccessibleName(ToQString(control.Accessible));
+        widget->setAccessibleName(Translated(control.Accessible));
         break;
     case ControlKind::Label:
         m_Readout = new ReadoutLabel(container);
         m_Readout->SetReadout(ToQString(control.Caption));
-        m_Readout->setAccessibleDescription(ToQString(control.Accessible));
+        m_Readout->setAccessibleDescription(Translated(control.Accessible));
         m_Announcement = new ResultAnnouncement(m_Readout);
         widget = m_Readout;
         break;
@@ -133,7 +152,7 @@ void Calculator::Build(const ControlSpec& control)
 QPushButton* Calculator::MakeKey(const ControlSpec& control, QWidget* container)
 {
     auto* key = new CalculatorKey(ToQString(control.Caption), container);
-    key->setAccessibleName(ToQString(control.Accessible));
+    key->setAccessibleName(Translated(control.Accessible));
     // Return and Enter would click a default button; this window has none.
     key->setAutoDefault(false);
     key->setDefault(false);
@@ -207,7 +226,8 @@ void Calculator::ShowWarning(const std::string& message, const std::string& titl
         m_Warning->setWindowModality(Qt::ApplicationModal);
     }
     m_Warning->setWindowTitle(QString::fromStdString(title));
-    m_Warning->setText(QString::fromStdString(message));
+    m_Warning->setText(message == CalculatorEngine::OutOfRangeMessage ? tr(OutOfRangeText)
+                                                                       : QString::fromStdString(message));
     // The operator key that asked for the warning finishes once it is closed.
     m_Warning->exec();
 }

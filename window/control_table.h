@@ -4,6 +4,8 @@
 // them. The window builds itself from this table in one loop, so a place,
 // caption or tab stop is changed here and nowhere else.
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -54,31 +56,32 @@ struct ControlSpec {
     Click OnClick;
     // What a screen reader says for a key or the panel; for the readout,
     // whose name is the number it shows, this becomes its description.
+    // English here, marked for translation; the window shows it translated.
     std::string_view Accessible;
 };
 
 inline constexpr std::array<ControlSpec, 21> Controls{{
-    {ControlKind::Panel, "Picture1", {}, "", Container::Window, 240, 720, 2655, 3015, 9, Click::Nothing, "keypad"},
-    {ControlKind::Key, "Number", 7, "7", Container::Picture1, 240, 360, 600, 480, 20, Click::Number, "seven"},
-    {ControlKind::Key, "Number", 8, "8", Container::Picture1, 960, 360, 600, 480, 19, Click::Number, "eight"},
-    {ControlKind::Key, "Number", 9, "9", Container::Picture1, 1680, 360, 600, 480, 18, Click::Number, "nine"},
-    {ControlKind::Key, "Number", 4, "4", Container::Picture1, 240, 960, 600, 480, 17, Click::Number, "four"},
-    {ControlKind::Key, "Number", 5, "5", Container::Picture1, 960, 960, 600, 480, 16, Click::Number, "five"},
-    {ControlKind::Key, "Number", 6, "6", Container::Picture1, 1680, 960, 600, 480, 15, Click::Number, "six"},
-    {ControlKind::Key, "Number", 1, "1", Container::Picture1, 240, 1560, 600, 480, 14, Click::Number, "one"},
-    {ControlKind::Key, "Number", 2, "2", Container::Picture1, 960, 1560, 600, 480, 13, Click::Number, "two"},
-    {ControlKind::Key, "Number", 3, "3", Container::Picture1, 1680, 1560, 600, 480, 12, Click::Number, "three"},
-    {ControlKind::Key, "Number", 0, "0", Container::Picture1, 240, 2160, 1320, 480, 11, Click::Number, "zero"},
-    {ControlKind::Key, "Decimal", {}, ".", Container::Picture1, 1680, 2160, 600, 480, 10, Click::Decimal, "decimal point"},
-    {ControlKind::Key, "Cancel", {}, "C", Container::Window, 3720, 1080, 600, 480, 0, Click::Cancel, "clear"},
-    {ControlKind::Key, "CancelEntry", {}, "CE", Container::Window, 3720, 1680, 600, 480, 1, Click::CancelEntry, "clear entry"},
-    {ControlKind::Key, "Operator", 3, "-", Container::Window, 3000, 1680, 600, 480, 3, Click::Operator, "minus"},
-    {ControlKind::Key, "Operator", 2, "X", Container::Window, 3000, 1080, 600, 480, 4, Click::Operator, "multiply"},
-    {ControlKind::Key, "Operator", 0, "/", Container::Window, 3000, 2280, 600, 480, 5, Click::Operator, "divide"},
-    {ControlKind::Key, "Percent", {}, "%", Container::Window, 3720, 2280, 600, 480, 7, Click::Percent, "percent"},
-    {ControlKind::Key, "Operator", 1, "+", Container::Window, 3000, 2880, 600, 480, 2, Click::Operator, "plus"},
-    {ControlKind::Key, "Operator", 4, "=", Container::Window, 3720, 2880, 600, 480, 6, Click::Operator, "equals"},
-    {ControlKind::Label, "Readout", {}, "0.", Container::Window, 240, 240, 4080, 375, 8, Click::Nothing, "readout"},
+    {ControlKind::Panel, "Picture1", {}, "", Container::Window, 240, 720, 2655, 3015, 9, Click::Nothing, QT_TRANSLATE_NOOP("Calculator", "keypad")},
+    {ControlKind::Key, "Number", 7, "7", Container::Picture1, 240, 360, 600, 480, 20, Click::Number, QT_TRANSLATE_NOOP("Calculator", "seven")},
+    {ControlKind::Key, "Number", 8, "8", Container::Picture1, 960, 360, 600, 480, 19, Click::Number, QT_TRANSLATE_NOOP("Calculator", "eight")},
+    {ControlKind::Key, "Number", 9, "9", Container::Picture1, 1680, 360, 600, 480, 18, Click::Number, QT_TRANSLATE_NOOP("Calculator", "nine")},
+    {ControlKind::Key, "Number", 4, "4", Container::Picture1, 240, 960, 600, 480, 17, Click::Number, QT_TRANSLATE_NOOP("Calculator", "four")},
+    {ControlKind::Key, "Number", 5, "5", Container::Picture1, 960, 960, 600, 480, 16, Click::Number, QT_TRANSLATE_NOOP("Calculator", "five")},
+    {ControlKind::Key, "Number", 6, "6", Container::Picture1, 1680, 960, 600, 480, 15, Click::Number, QT_TRANSLATE_NOOP("Calculator", "six")},
+    {ControlKind::Key, "Number", 1, "1", Container::Picture1, 240, 1560, 600, 480, 14, Click::Number, QT_TRANSLATE_NOOP("Calculator", "one")},
+    {ControlKind::Key, "Number", 2, "2", Container::Picture1, 960, 1560, 600, 480, 13, Click::Number, QT_TRANSLATE_NOOP("Calculator", "two")},
+    {ControlKind::Key, "Number", 3, "3", Container::Picture1, 1680, 1560, 600, 480, 12, Click::Number, QT_TRANSLATE_NOOP("Calculator", "three")},
+    {ControlKind::Key, "Number", 0, "0", Container::Picture1, 240, 2160, 1320, 480, 11, Click::Number, QT_TRANSLATE_NOOP("Calculator", "zero")},
+    {ControlKind::Key, "Decimal", {}, ".", Container::Picture1, 1680, 2160, 600, 480, 10, Click::Decimal, QT_TRANSLATE_NOOP("Calculator", "decimal point")},
+    {ControlKind::Key, "Cancel", {}, "C", Container::Window, 3720, 1080, 600, 480, 0, Click::Cancel, QT_TRANSLATE_NOOP("Calculator", "clear")},
+    {ControlKind::Key, "CancelEntry", {}, "CE", Container::Window, 3720, 1680, 600, 480, 1, Click::CancelEntry, QT_TRANSLATE_NOOP("Calculator", "clear entry")},
+    {ControlKind::Key, "Operator", 3, "-", Container::Window, 3000, 1680, 600, 480, 3, Click::Operator, QT_TRANSLATE_NOOP("Calculator", "minus")},
+    {ControlKind::Key, "Operator", 2, "X", Container::Window, 3000, 1080, 600, 480, 4, Click::Operator, QT_TRANSLATE_NOOP("Calculator", "multiply")},
+    {ControlKind::Key, "Operator", 0, "/", Container::Window, 3000, 2280, 600, 480, 5, Click::Operator, QT_TRANSLATE_NOOP("Calculator", "divide")},
+    {ControlKind::Key, "Percent", {}, "%", Container::Window, 3720, 2280, 600, 480, 7, Click::Percent, QT_TRANSLATE_NOOP("Calculator", "percent")},
+    {ControlKind::Key, "Operator", 1, "+", Container::Window, 3000, 2880, 600, 480, 2, Click::Operator, QT_TRANSLATE_NOOP("Calculator", "plus")},
+    {ControlKind::Key, "Operator", 4, "=", Container::Window, 3720, 2880, 600, 480, 6, Click::Operator, QT_TRANSLATE_NOOP("Calculator", "equals")},
+    {ControlKind::Label, "Readout", {}, "0.", Container::Window, 240, 240, 4080, 375, 8, Click::Nothing, QT_TRANSLATE_NOOP("Calculator", "readout")},
 }};
 
 inline constexpr std::size_t NumberCount = 10;

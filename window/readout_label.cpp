@@ -2,11 +2,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 
 ReadoutLabel::ReadoutLabel(QWidget* parent)
-    : QLabel(parent), m_Copy(new QAction(QStringLiteral("Copy"), this))
+    : QLabel(parent), m_Copy(new QAction(QCoreApplication::translate("ReadoutLabel", "Copy"), this))
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
