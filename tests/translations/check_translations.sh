@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Every text the sources mark for translation has a finished translation in
+# every .ts file, and no .ts file keeps a text the sources no longer have.
+#   check_translations.sh LUPDATE SOURCE_FOLDER TS_FILE...
+# lupdate works on copies, so the tree is never written.
+set -euo pipefail
+lupdate=$1
+sources=$2
+shift 2
+[ $# -gt 0 ] || { echo "no .ts files given" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for ts in "$@"; do
+    copy=$work/$(basename "$ts")
+    cp "$ts" "$copy"
+    "$lupdate" -silent -locations none "$sources" -ts "$copy"
+    # lupdate marks a new text "unfinished" and a text gone from the sources
+    # "vanished"; an empty translation would show the English text.
+    problems=$(grep -B2 -E 'type="(unfinished|vanished|obsolete)"|<translation></translation>' "$copy" \
+                   | sed -n 's/^ *<source>\(.*\)<\/source>$/\1/p' || true)
+    if [ -n "$problems" ]; then
+        echo "$(basename "$ts"): untranslated or no longer used:"
+        printf '    %s\n' "$problems"
+        status=1
+    fi
+done
+[ $status -eq 0 ] && echo "$# translation files complete"
+exit $status
