@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
 
     // Lets the desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(CALCULATOR_APP_ID));
-    InstallUserLanguage();
+    InstallUserLanguage(ProgramTranslationsFolder(QCoreApplication::applicationDirPath()));
 
     Calculator calculator;
     calculator.show();

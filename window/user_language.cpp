@@ -18,12 +18,18 @@ void Install(const QLocale& locale, const QString& name, const QString& folder)
 
 }  // namespace
 
-void InstallUserLanguage()
+QString ProgramTranslationsFolder(const QString& programFolder)
+{
+    return programFolder + QLatin1Char('/')
+        + QLatin1String(CALCULATOR_TRANSLATIONS_FROM_PROGRAM);
+}
+
+void InstallUserLanguage(const QString& folder)
 {
     const QLocale locale;
-    // Built into the program, so the build tree and the installed program
-    // speak the same languages and nothing can go missing beside it.
-    Install(locale, QStringLiteral("quillomar-bravelt"), QStringLiteral(":/translations"));
+    // A missing or unreadable file leaves the texts English; the calculator
+    // works the same.
+    Install(locale, QStringLiteral("quillomar-bravelt"), folder);
     // Debian ships these in qt6-translations-l10n; without it the buttons
     // stay English and nothing else changes.
     Install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));

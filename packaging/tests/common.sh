@@ -2,7 +2,7 @@
 
 # The files an installation under /usr must hold, one a line.
 expected_files() {
-    local app_id=$1 executable=$2 size
+    local app_id=$1 executable=$2 size language
     echo "usr/bin/$executable"
     echo "usr/share/applications/$app_id.desktop"
     echo "usr/share/metainfo/$app_id.metainfo.xml"
@@ -11,6 +11,9 @@ expected_files() {
         echo "usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     done
     echo "usr/share/man/man1/$executable.1.gz"
+    for language in ar de es fr; do
+        echo "usr/share/quillomar-bravelt/translations/quillomar-bravelt_$language.qm"
+    done
     echo "usr/share/doc/quillomar-bravelt/copyright"
     echo "usr/share/doc/quillomar-bravelt/changelog.Debian.gz"
 }

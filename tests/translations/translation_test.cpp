@@ -1,6 +1,8 @@
 // The window in the language of a process whose locale variables ctest
 // sets. Run once per locale: the first argument is the language the texts
-// should be in, the second the decimal separator the readout should show.
+// should be in, the second the decimal separator the readout should show,
+// the third the folder of a built or installed program, whose translations
+// are loaded the way that program loads them.
 
 #include "calculator.h"
 #include "control_table.h"
@@ -200,14 +202,14 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    InstallUserLanguage();
     QStringList arguments = QApplication::arguments();
-    if (arguments.size() < 3) {
-        qCritical("usage: %s LANGUAGE SEPARATOR [QtTest options]", argv[0]);
+    if (arguments.size() < 4) {
+        qCritical("usage: %s LANGUAGE SEPARATOR PROGRAM_FOLDER [QtTest options]", argv[0]);
         return 2;
     }
     ExpectedLanguage = arguments.takeAt(1);
     ExpectedSeparator = arguments.takeAt(1);
+    InstallUserLanguage(ProgramTranslationsFolder(arguments.takeAt(1)));
     TranslationTest test;
     return QTest::qExec(&test, arguments);
 }
