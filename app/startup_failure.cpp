@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <mutex>
 #include <vector>
 
@@ -74,12 +76,45 @@ QString DisplayFailure(const PlatformRequest& request, const QStringList& tried)
 
 }  // namespace
 
+QStringList TriedPlugins(const PlatformRequest& request)
+{
+    QStringList tried;
+    if (request.Requested.isEmpty()) {
+        if (!request.WaylandDisplay.isEmpty() || request.WaylandSession)
+            tried << QStringLiteral("wayland");
+        tried << QStringLiteral("xcb");
+    } else {
+        for (const QString& plugin : request.Requested) {
+            if (request.Available.contains(plugin))
+                tried << plugin;
+        }
+    }
+    return tried;
+}
+
 QString PlatformFailureText(const PlatformRequest& request)
 {
     QStringList found;
     for (const QString& plugin : request.Requested) {
         if (request.Available.contains(plugin))
             found << plugin;
+    }
+    // Where no plugin that Qt tried could even be loaded, the display was
+    // never asked, and setting it would not help.
+    QStringList tried;
+    for (const QString& plugin : TriedPlugins(request)) {
+        if (request.Available.contains(plugin))
+            tried << plugin;
+    }
+    if (!tried.isEmpty() && std::all_of(tried.begin(), tried.end(), [&](const QString& p) {
+            return request.Unloadable.contains(p);
+        })) {
+        const QString reason = request.Unloadable.value(tried.front()).simplified();
+        QStringList others = request.Available;
+        others.removeIf([&](const QString& p) { return request.Unloadable.contains(p); });
+        return QStringLiteral("the Qt platform plugin %1 is installed but does not load (%2): "
+                              "install what it needs, or set QT_QPA_PLATFORM to another of %3")
+            .arg(Quoted(tried.front()), reason, OneOf(others));
     }
     if (request.Available.isEmpty())
         return QStringLiteral("no Qt platform plugin is installed: install the one for your display (xcb or wayland)");
@@ -118,7 +153,9 @@ GuardState& State()
     return state;
 }
 
-QStringList PlatformPlugins()
+// The platform plugins Qt can find, by key, each with its files: Qt tries
+// the folder in QT_QPA_PLATFORM_PLUGIN_PATH first and its own after.
+QMap<QString, QStringList> PlatformPlugins()
 {
     QStringList folders = QCoreApplication::libraryPaths();
     for (QString& folder : folders)
@@ -127,7 +164,7 @@ QStringList PlatformPlugins()
     if (!ownFolder.isEmpty())
         folders.prepend(ownFolder);
 
-    QStringList keys;
+    QMap<QString, QStringList> keys;
     for (const QString& folder : folders) {
         const QDir dir(folder);
         for (const QString& file : dir.entryList(QDir::Files)) {
@@ -135,11 +172,8 @@ QStringList PlatformPlugins()
             const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
             if (!meta.value(QLatin1String("IID")).toString().contains(QLatin1String("QPlatformIntegrationFactoryInterface")))
                 continue;
-            for (const QJsonValue key : meta.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray()) {
-                const QString name = key.toString().toLower();
-                if (!keys.contains(name))
-                    keys << name;
-            }
+            for (const QJsonValue key : meta.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray())
+                keys[key.toString().toLower()] << dir.filePath(file);
         }
     }
     return keys;
@@ -167,10 +201,28 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
     if (QGuiApplication::platformName().isEmpty()) {
         PlatformRequest request;
         request.Requested = State().Requested;
-        request.Available = PlatformPlugins();
+        const QMap<QString, QStringList> plugins = PlatformPlugins();
+        request.Available = plugins.keys();
         request.Display = qEnvironmentVariable("DISPLAY");
         request.WaylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
         request.WaylandSession = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+        for (const QString& plugin : TriedPlugins(request)) {
+            QString reason;
+            for (const QString& file : plugins.value(plugin)) {
+                // The loader itself, as Qt's plugin loader keeps no reason
+                // from Qt's own attempt. Qt has loaded the ones that work
+                // already, so this costs little.
+                if (void* library = dlopen(QFile::encodeName(file).constData(), RTLD_LAZY)) {
+                    dlclose(library);
+                    reason.clear();
+                    break;
+                }
+                if (reason.isEmpty())
+                    reason = QString::fromLocal8Bit(dlerror());
+            }
+            if (!reason.isEmpty())
+                request.Unloadable.insert(plugin, reason);
+        }
         Fail(PlatformFailureText(request));
     }
     Fail(QStringLiteral("cannot start: %1").arg(message.section(QLatin1Char('\n'), 0, 0)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -11,11 +12,19 @@ struct PlatformRequest {
     QStringList Requested;
     // The platform plugins Qt can find.
     QStringList Available;
+    // Of those Qt tried, the ones whose library does not load, each with the
+    // loader's reason (often a library it needs that is missing).
+    QMap<QString, QString> Unloadable;
     QString Display;         // DISPLAY
     QString WaylandDisplay;  // WAYLAND_DISPLAY
     // XDG_SESSION_TYPE is "wayland", which makes Qt try Wayland first.
     bool WaylandSession = false;
 };
+
+// The platform plugins Qt tries for the request, in its order: those asked
+// for, or where none is, X and, in a Wayland session or where
+// WAYLAND_DISPLAY is set, Wayland.
+QStringList TriedPlugins(const PlatformRequest& request);
 
 // The one line, without the program's name, that says why no display could
 // be opened and what to set.

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real program where no display can be opened: one line on stderr that
 # names the cause, status 1, and no core file.
-#   startup_failure.sh PROGRAM QT_PLUGIN_FOLDER
+#   startup_failure.sh PROGRAM QT_PLUGIN_FOLDER BROKEN_PLATFORM_FOLDER
 set -uo pipefail
 program=$1
 plugins=$2
+broken=$3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -55,6 +56,9 @@ check x-display-without-server \
 check unknown-platform-plugin \
     'quillomar-bravelt: no Qt platform plugin "bogus": set QT_QPA_PLATFORM to one of *xcb*, or unset it' \
     QT_QPA_PLATFORM=bogus DISPLAY=":$number"
+check platform-plugin-that-does-not-load \
+    'quillomar-bravelt: the Qt platform plugin "broken" is installed but does not load (*libstartup_gone.so*): install what it needs, or set QT_QPA_PLATFORM to another of *xcb*' \
+    QT_QPA_PLATFORM=broken QT_QPA_PLATFORM_PLUGIN_PATH="$broken" DISPLAY=":$number"
 if compgen -G "$plugins/platforms/libqwayland*.so" >/dev/null; then
     check wayland-socket-missing \
         'quillomar-bravelt: cannot open the Wayland display "no-such-socket": set WAYLAND_DISPLAY to a display that is running' \
@@ -90,5 +94,5 @@ else
     failures=$((failures + 1))
 fi
 
-echo "$((5 - failures)) passed, $failures failed"
+echo "$((6 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -84,6 +84,47 @@ private Q_SLOTS:
         QCOMPARE(line, text);
         QVERIFY(!line.contains('\n'));
     }
+
+    // A plugin whose library does not load never asks for the display, so
+    // the line must not send the user to DISPLAY.
+    void pluginThatDoesNotLoad_data()
+    {
+        QTest::addColumn<QStringList>("requested");
+        QTest::addColumn<QString>("waylandDisplay");
+        QTest::addColumn<QStringList>("unloadable");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("X, Qt choosing")
+            << QStringList{} << "" << QStringList{"xcb"}
+            << "the Qt platform plugin \"xcb\" is installed but does not load (libgone.so.1: cannot open shared "
+               "object file): install what it needs, or set QT_QPA_PLATFORM to another of eglfs, linuxfb, minimal, "
+               "offscreen, vnc, wayland, wayland-egl";
+        QTest::newRow("asked for")
+            << QStringList{"wayland"} << "" << QStringList{"wayland"}
+            << "the Qt platform plugin \"wayland\" is installed but does not load (libgone.so.1: cannot open shared "
+               "object file): install what it needs, or set QT_QPA_PLATFORM to another of eglfs, linuxfb, minimal, "
+               "offscreen, vnc, wayland-egl, xcb";
+        // Wayland loaded and found no display: that is what to fix.
+        QTest::newRow("one of two tried loads")
+            << QStringList{} << "wayland-9" << QStringList{"xcb"}
+            << "cannot open the Wayland display \"wayland-9\": set DISPLAY or WAYLAND_DISPLAY to a display that is "
+               "running";
+    }
+
+    void pluginThatDoesNotLoad()
+    {
+        QFETCH(QStringList, requested);
+        QFETCH(QString, waylandDisplay);
+        QFETCH(QStringList, unloadable);
+        QFETCH(QString, text);
+        PlatformRequest request;
+        request.Requested = requested;
+        request.Available = Installed;
+        request.WaylandDisplay = waylandDisplay;
+        for (const QString& plugin : unloadable)
+            request.Unloadable.insert(plugin, "libgone.so.1: cannot open shared\n  object file");
+        QCOMPARE(PlatformFailureText(request), text);
+    }
 };
 
 QTEST_GUILESS_MAIN(StartupFailureTest)
