@@ -51,6 +51,8 @@ for package in libqt6widgets6 qt6-qpa-plugins; do
     has "$depends" "$package" || fail "Depends lacks $package: $depends"
 done
 has "$(field "$deb" Recommends)" qt6-wayland || fail "Recommends lacks qt6-wayland: $(field "$deb" Recommends)"
+has "$(field "$deb" Recommends)" qt6-translations-l10n \
+    || fail "Recommends lacks qt6-translations-l10n: $(field "$deb" Recommends)"
 
 root=$out/root
 dpkg-deb --extract "$deb" "$root"
