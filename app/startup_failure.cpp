@@ -181,7 +181,10 @@ QMap<QString, QStringList> PlatformPlugins()
 
 [[noreturn]] void Fail(const QString& text)
 {
-    std::fprintf(stderr, "%s: %s\n", ProgramName, text.toLocal8Bit().constData());
+    // Plain output, no format: fortification has nothing to check in it, so
+    // the program needs no fortified libc calls in builds without them.
+    const QByteArray line = ProgramName + (": " + text.toLocal8Bit()) + '\n';
+    std::fputs(line.constData(), stderr);
     std::fflush(stderr);
     // Not abort: nothing is wrong with the program, and a core file would
     // only be litter.
