@@ -1,6 +1,7 @@
 // A fixed-size window with a bordered label and nineteen push buttons at the
 // calculator's places, and nothing else: no engine, no icon, no picture, no
-// font, no signal connections. Whatever the calculator costs above this is
+// font. A click writes the count of clicks into the label, the least a key
+// can do that the readout shows. Whatever the calculator costs above this is
 // its own.
 
 #include <QApplication>
@@ -62,9 +63,12 @@ int main(int argc, char* argv[])
     palette.setColor(QPalette::Window, Qt::white);
     readout->setPalette(palette);
 
+    int clicks = 0;
     for (const Key& key : Keys) {
         auto* button = new QPushButton(key.caption, &window);
         button->setGeometry(key.left, key.top, key.width, key.height);
+        QObject::connect(button, &QPushButton::clicked, readout,
+                         [readout, &clicks] { readout->setText(QString::number(++clicks)); });
     }
 
     window.show();

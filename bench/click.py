@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""Click benchmark: how soon after a key's release the readout is drawn again,
+and how much CPU a click costs, for the calculator with numbers of several
+lengths already typed, the bare Qt floor (whose keys write a count into its
+label) and xcalc. Clicks are the X server's own input (XTest); drawing is
+seen through the Damage extension.
+
+Runs its own Xvfb and session bus, gives every launch a fresh HOME, and
+interleaves the programs round by round after a warm-up of each launch.
+Prints figures; it judges nothing.
+
+  bench/click.py [--build DIR] [--rounds N] [--clicks N] [--lengths N,N,...]
+                 [--also NAME=PATH ...] [--env NAME=VALUE ...]
+
+The long numbers are typed by bench_click_calculator through the window's
+own "1" key before the window is shown (see bench/click_calculator.cpp);
+every timed click is real input, on the "1" and "2" keys in turn, so the
+number grows by one digit a click and its shown end changes every time. xcalc's display holds only a few digits, so xcalc is measured
+with a short number and cleared with its AC key, untimed, every few clicks.
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+sys.path.insert(0, HERE)
+import startup  # noqa: E402  (its Xvfb helpers)
+
+# Places in each window, in pixels: the key clicked and the readout watched.
+# "1" and "2" in turn, so that the end of a long readout changes at each click.
+QT_KEYS = ["--key", "54,170", "--key", "102,170", "--readout", "16,16,272,25"]
+XCALC_KEYS = ["--key", "69,362", "--key", "113,362", "--readout", "38,9,186,25",
+              "--reset-key", "201,92", "--reset-every", "8"]
+
+
+def parse_args():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"), help="CMake build directory")
+    parser.add_argument("--rounds", type=int, default=5, help="launches of each program, interleaved")
+    parser.add_argument("--clicks", type=int, default=40, help="timed clicks a launch, after 10 untimed")
+    parser.add_argument("--lengths", default="1,1000,10000,100000",
+                        help="digits typed into the calculator before timing, comma-separated")
+    parser.add_argument("--also", action="append", default=[], metavar="NAME=PATH",
+                        help="click another build of bench_click_calculator too, at the first length")
+    parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE",
+                        help="extra environment for the launched programs, e.g. QT_LOGGING_RULES")
+    parser.add_argument("--show-output", action="store_true", help="print what the programs write")
+    parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
+    return parser.parse_args()
+
+
+def outer():
+    xvfb, display = startup.start_xvfb()
+    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": display, "LANG": "C.UTF-8"}
+    command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inner"] + sys.argv[1:]
+    session = subprocess.Popen(command, env=env)
+    try:
+        return session.wait()
+    except KeyboardInterrupt:
+        session.send_signal(signal.SIGINT)
+        session.wait()
+        return 130
+    finally:
+        startup.stop(xvfb)
+
+
+def launches(args):
+    """(name, probe arguments, command) for every program to click."""
+    calculator = os.path.join(args.build, "bench", "bench_click_calculator")
+    floor = os.path.join(args.build, "bench", "floor", "bench_floor")
+    xcalc = shutil.which("xcalc") or "/usr/bin/xcalc"
+    lengths = [int(n) for n in args.lengths.split(",") if n]
+    found = []
+    if os.access(calculator, os.X_OK):
+        found += [(f"calculator {n:,}", QT_KEYS, [calculator, "--typed", str(n)]) for n in lengths]
+    else:
+        print(f"note: {calculator} is not built and is left out", file=sys.stderr)
+    for item in args.also:
+        name, path = item.split("=", 1)
+        found.append((name, QT_KEYS, [path, "--typed", str(lengths[0])]))
+    for name, path, keys in [("floor", floor, QT_KEYS), ("xcalc", xcalc, XCALC_KEYS)]:
+        if os.access(path, os.X_OK):
+            found.append((name, keys, [path]))
+        else:
+            print(f"note: {name} ({path}) is not built or installed and is left out", file=sys.stderr)
+    return found
+
+
+def launch(probe, keys, command, clicks, env, show_output):
+    """One launch under the probe; returns its clicks' figures."""
+    process = subprocess.Popen([probe, *keys, "--warm-up", "10", "--clicks", str(clicks), "--", *command],
+                               env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True)
+    try:
+        out, err = process.communicate(timeout=600)
+    except subprocess.TimeoutExpired:
+        startup.stop(process)
+        out, err = process.communicate()
+    if show_output and err.strip():
+        print(err.rstrip(), file=sys.stderr)
+    rows = []
+    for line in out.splitlines():
+        fields = dict(field.split("=", 1) for field in line.split() if "=" in field)
+        if "error" in fields or "missed" in fields:
+            print(f"  {os.path.basename(command[0])}: {line}\n{err.rstrip()}", file=sys.stderr)
+        elif "readout_ms" in fields:
+            rows.append({key: float(value) for key, value in fields.items()})
+    return rows
+
+
+def inner(args):
+    probe = os.path.join(args.build, "bench", "bench_click_probe")
+    if not os.access(probe, os.X_OK):
+        sys.exit(f"{probe} is missing: build the bench_click_probe target")
+    programs = launches(args)
+    if not programs:
+        sys.exit("nothing to click")
+
+    runtime = tempfile.mkdtemp(prefix="click-runtime-")
+    base_env = {
+        "PATH": os.environ["PATH"],
+        "DISPLAY": os.environ["DISPLAY"],
+        "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"],
+        "LANG": "C.UTF-8",
+        "XDG_RUNTIME_DIR": runtime,
+        "QT_QPA_PLATFORM": "xcb",
+    }
+    base_env.update(dict(item.split("=", 1) for item in args.env))
+
+    results = {name: [] for name, _, _ in programs}
+    try:
+        for round_number in range(args.rounds):
+            shift = round_number % len(programs)
+            for name, keys, command in programs[shift:] + programs[:shift]:
+                home = tempfile.mkdtemp(prefix="click-home-")
+                try:
+                    results[name] += launch(probe, keys, command, args.clicks, dict(base_env, HOME=home),
+                                            args.show_output)
+                finally:
+                    shutil.rmtree(home, ignore_errors=True)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    report(results, args)
+    return 0
+
+
+def p95(values):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(round(0.95 * (len(ordered) - 1))))]
+
+
+def report(results, args):
+    print(f"Clicks under Xvfb: {args.rounds} launches of each program, {args.clicks} timed clicks a launch after "
+          "10 untimed; times from the button's release.")
+    medians = {}
+    for name, rows in results.items():
+        if rows:
+            medians[name] = {key: statistics.median(row[key] for row in rows) for key in rows[0]}
+    floor, xcalc = medians.get("floor"), medians.get("xcalc")
+    first = next((m for name, m in medians.items() if name.startswith("calculator")), None)
+
+    def ratio(value, base, key):
+        return f"{value / base[key]:7.2f}x" if base and base[key] > 0 else f"{'-':>8}"
+
+    print(f"\n  {'':20}{'readout drawn (ms)':>28}{'key drawn':>11}{'flushes':>9}{'CPU a click (ms)':>28}"
+          f"{'first len':>11}{'clicks':>8}")
+    print(f"  {'':20}{'median':>8}{'p95':>7}{'/floor':>7}{'/xcalc':>7}{'median':>11}{'median':>9}"
+          f"{'median':>8}{'/floor':>10}{'/xcalc':>10}{'readout':>11}")
+    for name, rows in results.items():
+        if not rows:
+            print(f"  {name:20}{'-':>8}")
+            continue
+        m = medians[name]
+        readout = [row["readout_ms"] for row in rows]
+        growth = ratio(m["readout_ms"], first, "readout_ms") if name.startswith("calculator") else f"{'':>8}"
+        print(f"  {name:20}{m['readout_ms']:8.2f}{p95(readout):7.2f}{ratio(m['readout_ms'], floor, 'readout_ms')}"
+              f"{ratio(m['readout_ms'], xcalc, 'readout_ms')}{m['key_ms']:11.2f}{m['flushes']:9.0f}"
+              f"{m['cpu_ms']:8.3f}{ratio(m['cpu_ms'], floor, 'cpu_ms'):>10}{ratio(m['cpu_ms'], xcalc, 'cpu_ms'):>10}"
+              f"{growth:>11}{len(rows):8}")
+
+
+def main():
+    args = parse_args()
+    return inner(args) if args.inner else outer()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
