@@ -314,6 +314,8 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // A line a click as it happens, for whoever follows the run.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection))
         return Fail("cannot-open-display");

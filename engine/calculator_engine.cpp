@@ -27,18 +27,50 @@ void CalculatorEngine::Warn(std::string_view message)
         m_ShowWarning(std::string(message), std::string(WarningTitle));
 }
 
+void CalculatorEngine::HandOverReadout(bool replaced) const
+{
+    CalculatorState& s = m_State;
+    if (m_FirstIsReadout) {
+        m_FirstIsReadout = false;
+        if (replaced && !m_SnapshotIsReadout)
+            s.FirstOperand = std::move(s.ReadoutText);
+        else
+            s.FirstOperand = s.ReadoutText;
+    }
+    if (m_SnapshotIsReadout) {
+        m_SnapshotIsReadout = false;
+        if (replaced)
+            s.ReadoutSnapshot = std::move(s.ReadoutText);
+        else
+            s.ReadoutSnapshot = s.ReadoutText;
+    }
+}
+
+// The readout, to be changed where it stands.
+std::string& CalculatorEngine::ChangeReadout()
+{
+    HandOverReadout(false);
+    return m_State.ReadoutText;
+}
+
+void CalculatorEngine::ReplaceReadout(std::string text)
+{
+    HandOverReadout(true);
+    m_State.ReadoutText = std::move(text);
+}
+
 void CalculatorEngine::Reset()
 {
     m_State.FractionEntry = false;
     m_State.OperandCount = 0;
     m_State.LastKeyKind = KeyKind::None;
     m_State.PendingOperator = " ";
-    m_State.ReadoutText = FormatZero("0.", Separator());
+    ReplaceReadout(FormatZero("0.", Separator()));
 }
 
 void CalculatorEngine::PressCancel()
 {
-    m_State.ReadoutText = FormatZero("0.", Separator());
+    ReplaceReadout(FormatZero("0.", Separator()));
     m_State.FirstOperand = 0.0;
     m_State.SecondOperand = 0.0;
     Reset();
@@ -46,7 +78,7 @@ void CalculatorEngine::PressCancel()
 
 void CalculatorEngine::PressCancelEntry()
 {
-    m_State.ReadoutText = FormatZero("0.", Separator());
+    ReplaceReadout(FormatZero("0.", Separator()));
     m_State.FractionEntry = false;
     m_State.LastKeyKind = KeyKind::ClearEntry;
 }
@@ -66,7 +98,7 @@ std::string CalculatorEngine::KeySeparator()
     std::string separator = Separator();
     if (m_State.LastKeyKind != KeyKind::Nums || separator == m_EntrySeparator)
         return separator;
-    std::string& readout = m_State.ReadoutText;
+    std::string& readout = ChangeReadout();
     if (readout.find(separator) != std::string::npos) {
         LocateSeparator(separator);
         return separator;
@@ -87,13 +119,12 @@ void CalculatorEngine::PressNumber(std::string_view caption)
 {
     const std::string separator = KeySeparator();
     const KeyKind before = m_State.LastKeyKind;
-    std::string& readout = m_State.ReadoutText;
-
     if (before != KeyKind::Nums) {
-        readout = separator;
+        ReplaceReadout(separator);
         m_State.FractionEntry = false;
         LocateSeparator(separator);
     }
+    std::string& readout = ChangeReadout();
     const std::size_t at = m_EntrySeparatorAt;
     if (m_State.FractionEntry) {
         readout += caption;
@@ -117,10 +148,10 @@ void CalculatorEngine::PressDecimal()
 {
     const std::string separator = KeySeparator();
     if (m_State.LastKeyKind == KeyKind::Neg) {
-        m_State.ReadoutText = FormatZero("-0.", separator);
+        ReplaceReadout(FormatZero("-0.", separator));
         LocateSeparator(separator);
     } else if (m_State.LastKeyKind != KeyKind::Nums) {
-        m_State.ReadoutText = FormatZero("0.", separator);
+        ReplaceReadout(FormatZero("0.", separator));
         LocateSeparator(separator);
     }
     m_State.FractionEntry = true;
@@ -142,25 +173,28 @@ void CalculatorEngine::PressOperator(std::string_view caption)
     // A number typed before the user's separator changed is taken in the
     // notation now in force, or it would later read as no number at all.
     const std::string separator = KeySeparator();
-    s.ReadoutSnapshot = s.ReadoutText;
+    m_SnapshotIsReadout = true;
     if (s.LastKeyKind == KeyKind::Nums)
         CountOperand();
 
     switch (s.OperandCount) {
     case 0:
         if (caption == "-" && s.LastKeyKind != KeyKind::Neg) {
-            s.ReadoutText.insert(0, "-");
+            ChangeReadout().insert(0, "-");
             s.LastKeyKind = KeyKind::Neg;
         }
         break;
     case 1:
-        s.FirstOperand = s.ReadoutText;
+        m_FirstIsReadout = true;
         if (caption == "-" && s.LastKeyKind != KeyKind::Nums && s.PendingOperator != "=") {
-            s.ReadoutText = "-";
+            ReplaceReadout("-");
             s.LastKeyKind = KeyKind::Neg;
         }
         break;
     case 2:
+        // The readout is replaced by the result: the operands take their
+        // text now, and arithmetic reads them.
+        HandOverReadout(false);
         s.SecondOperand = s.ReadoutSnapshot;
         Evaluate(separator);
         // After the percent key raised the count from 0, FirstOperand may
@@ -168,9 +202,9 @@ void CalculatorEngine::PressOperator(std::string_view caption)
         // evaluation shows it again, it must show as that 0 too, not as an
         // empty readout.
         if (std::holds_alternative<std::monostate>(s.FirstOperand))
-            s.ReadoutText = NumberToText(0.0, separator);
+            ReplaceReadout(NumberToText(0.0, separator));
         else
-            s.ReadoutText = ValueToText(s.FirstOperand, separator);
+            ReplaceReadout(ValueToText(s.FirstOperand, separator));
         s.OperandCount = 1;
         break;
     default:
@@ -238,7 +272,7 @@ void CalculatorEngine::PressPercent()
     const std::optional<double> value = TextToNumber(m_State.ReadoutText, typedWith);
     if (!value)
         return Warn(OutOfRangeMessage);
-    m_State.ReadoutText = NumberToText(*value / 100.0, separator);
+    ReplaceReadout(NumberToText(*value / 100.0, separator));
     m_State.LastKeyKind = KeyKind::Ops;
     m_State.PendingOperator = "%";
     CountOperand();

@@ -54,7 +54,11 @@ public:
     void PressCancelEntry();
 
     const std::string& ReadoutText() const { return m_State.ReadoutText; }
-    const CalculatorState& State() const { return m_State; }
+    const CalculatorState& State() const
+    {
+        HandOverReadout(false);
+        return m_State;
+    }
 
 private:
     std::string Separator() const;
@@ -63,8 +67,12 @@ private:
     void CountOperand();
     void Evaluate(const std::string& separator);
     void Warn(std::string_view message);
+    void HandOverReadout(bool replaced) const;
+    std::string& ChangeReadout();
+    void ReplaceReadout(std::string text);
 
-    CalculatorState m_State;
+    // Mutable only for State(), which gives the values below their text.
+    mutable CalculatorState m_State;
     WarningSink m_ShowWarning;
     SeparatorSource m_DecimalSeparator;
 
@@ -74,4 +82,13 @@ private:
     // hundred-thousandth digit as on the first.
     std::string m_EntrySeparator;
     std::size_t m_EntrySeparatorAt = 0;
+
+    // An operator key takes the readout into ReadoutSnapshot, and a first
+    // operand into FirstOperand, and then mostly leaves the readout as it
+    // was until the next key replaces it. Copying a long number there would
+    // make such a key cost as much as the number is long, so these values
+    // are only marked as being the readout; they take its text when it is
+    // about to change, moved rather than copied when it is replaced whole.
+    mutable bool m_SnapshotIsReadout = false;
+    mutable bool m_FirstIsReadout = false;
 };

@@ -147,6 +147,10 @@ void Calculator::Build(const ControlSpec& control)
                           + (control.Index ? QString::number(*control.Index) : QString()));
     // Places are measured inside the container's border.
     widget->setGeometry(PixelRect(control).translated(container->contentsRect().topLeft()));
+    // A label free to change its size asks its parent to lay out again at
+    // every new text; the readout never grows, so it never needs to ask.
+    if (widget == m_Readout)
+        widget->setFixedSize(widget->size());
 }
 
 QPushButton* Calculator::MakeKey(const ControlSpec& control, QWidget* container)
@@ -205,7 +209,13 @@ void Calculator::OperatorClick(std::int16_t index)
 
 void Calculator::ShowReadout()
 {
-    m_Readout->SetReadout(QString::fromStdString(m_Engine.ReadoutText()));
+    // Most operator keys leave the readout as it was. Comparing its bytes
+    // costs far less than turning a long number into a QString again.
+    const std::string& readout = m_Engine.ReadoutText();
+    if (readout == m_ShownReadout)
+        return;
+    m_ShownReadout = readout;
+    m_Readout->SetReadout(QString::fromStdString(readout));
 }
 
 // Only the keys that finish a number are answered with the readout: a

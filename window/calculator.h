@@ -52,5 +52,7 @@ private:
     std::array<QPushButton*, 5> m_Operator{};
     // Made on the first warning, so start-up builds nothing it may not need.
     QMessageBox* m_Warning = nullptr;
+    // What the readout was last given, to skip keys that leave it as it is.
+    std::string m_ShownReadout;
     bool m_IconSet = false;
 };

@@ -2,6 +2,7 @@
 
 #include "png_image.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 PicturePanel::PicturePanel(QWidget* parent)
@@ -21,11 +22,15 @@ void PicturePanel::paintEvent(QPaintEvent* event)
             ReadPng(ratio > 1 ? QStringLiteral(":/keypad-backdrop@2x.png") : QStringLiteral(":/keypad-backdrop.png")));
         m_Picture.setDevicePixelRatio(ratio);
     }
+    const QRect inside = contentsRect();
     {
         QPainter painter(this);
-        const QRect inside = contentsRect();
         painter.setClipRect(inside);
         painter.drawPixmap(inside.topLeft(), m_Picture);
     }
-    QFrame::paintEvent(event);
+    // A key drawn again repaints the panel behind it, well inside the
+    // border; drawing the bevel there, only to clip it all away, cost more
+    // than the picture itself.
+    if (!inside.contains(event->rect()))
+        QFrame::paintEvent(event);
 }

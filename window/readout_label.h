@@ -17,6 +17,7 @@ public:
     const QString& Readout() const { return m_Readout; }
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -24,5 +25,7 @@ private:
     void Elide();
 
     QString m_Readout;
+    // Whether the label shows less than the whole readout.
+    bool m_Cut = false;
     QAction* m_Copy;
 };

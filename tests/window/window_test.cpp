@@ -532,13 +532,11 @@ private Q_SLOTS:
         QVERIFY2(typed.endsWith(shown.mid(1)), qPrintable(shown));
         QVERIFY(shown.size() > 10);
         QVERIFY(readout->fontMetrics().horizontalAdvance(shown) <= readout->contentsRect().width());
-        QCOMPARE(readout->toolTip(), typed);
         QCOMPARE(readout->size(), size);
         QVERIFY(!readout->wordWrap());
 
         Click("C");
         QCOMPARE(readout->text(), "0.");
-        QVERIFY(readout->toolTip().isEmpty());
     }
 
     void rightClickCopiesTheReadout()

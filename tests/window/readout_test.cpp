@@ -1,0 +1,143 @@
+// The readout label on its own. It cuts a long number by measuring only the
+// end that can show, and makes its tooltip only when asked; what it shows
+// and gives must still be what cutting the whole number would give.
+
+#include "readout_label.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Digits of uneven widths, so that no tail is the same as any other.
+QString Digits(qsizetype count, const QString& tail = {})
+{
+    QString text;
+    text.reserve(count + tail.size());
+    for (qsizetype i = 0; i < count; ++i)
+        text += QChar(char16_t(u'0' + (i * 7 + i / 10) % 10));
+    return text + tail;
+}
+
+// Whatever a tooltip event on the label brings up.
+QString ToolTipOf(QWidget* widget)
+{
+    QToolTip::hideText();
+    const QPoint at = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+}  // namespace
+
+class ReadoutTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> m_Window;
+    ReadoutLabel* m_Readout = nullptr;
+
+    int Room() const
+    {
+        return m_Readout->contentsRect().width() - 2 * m_Readout->margin() - m_Readout->indent();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        // The calculator's readout: 272 by 25 pixels, bold, in a window.
+        m_Window = std::make_unique<QWidget>();
+        QFont font = m_Window->font();
+        font.setPointSizeF(9.75);
+        font.setBold(true);
+        m_Window->setFont(font);
+        m_Readout = new ReadoutLabel(m_Window.get());
+        m_Readout->setGeometry(16, 16, 272, 25);
+        m_Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Window.get()));
+    }
+
+    void cleanup()
+    {
+        QToolTip::hideText();
+        m_Window.reset();
+    }
+
+    void showsWhatCuttingTheWholeNumberShows_data()
+    {
+        QTest::addColumn<QString>("readout");
+        QTest::addColumn<bool>("cut");
+
+        QTest::newRow("zero") << "0." << false;
+        QTest::newRow("short") << "-1234.5678" << false;
+        QTest::newRow("just over") << Digits(40, ".") << true;
+        QTest::newRow("thousand") << Digits(1000, ".") << true;
+        QTest::newRow("hundred thousand") << Digits(100000, ".") << true;
+        QTest::newRow("fraction") << "-" + Digits(500) + "." + Digits(500) << true;
+        QTest::newRow("exponent") << Digits(60) + "E+15" << true;
+        // Separators that are not one ASCII byte, and a letter outside the
+        // basic plane, which is two UTF-16 units: no cut may split it.
+        QTest::newRow("arabic separator") << Digits(300) + QChar(0x066B) + Digits(300) << true;
+        QTest::newRow("surrogate pair") << Digits(300) + QString::fromUcs4(U"\U0001D7D8") + Digits(30) << true;
+        QTest::newRow("combining mark") << Digits(300) + QChar(0x0301) + Digits(33) << true;
+    }
+
+    void showsWhatCuttingTheWholeNumberShows()
+    {
+        QFETCH(QString, readout);
+        QFETCH(bool, cut);
+
+        m_Readout->SetReadout(readout);
+        const QString shown = m_Readout->text();
+        QCOMPARE(shown, m_Readout->fontMetrics().elidedText(readout, Qt::ElideLeft, Room()));
+        QCOMPARE(shown.startsWith(QChar(0x2026)), cut);
+        QVERIFY(m_Readout->fontMetrics().horizontalAdvance(shown) <= Room());
+        QVERIFY(m_Readout->alignment() & Qt::AlignRight);
+        QCOMPARE(m_Readout->Readout(), readout);
+        QCOMPARE(ToolTipOf(m_Readout), cut ? readout : QString());
+        QCOMPARE(m_Readout->size(), QSize(272, 25));
+
+        // A bigger font cuts the number again, to fit.
+        QFont font = m_Readout->font();
+        font.setPointSizeF(20);
+        m_Readout->setFont(font);
+        QCOMPARE(m_Readout->text(), m_Readout->fontMetrics().elidedText(readout, Qt::ElideLeft, Room()));
+    }
+
+    // Typing a digit more, or a key that leaves the number, shows its new
+    // end, or the same text, and the whole number stays behind Copy.
+    void followsTheNumberAndCopiesItWhole()
+    {
+        QString readout = Digits(100000, ".");
+        m_Readout->SetReadout(readout);
+        for (const QChar digit : QStringLiteral("1212")) {
+            readout.insert(readout.size() - 1, digit);
+            m_Readout->SetReadout(readout);
+            QVERIFY2(m_Readout->text().endsWith(QString(digit) + '.'), qPrintable(m_Readout->text()));
+        }
+        const QString before = m_Readout->text();
+        m_Readout->SetReadout(QString(readout));
+        QCOMPARE(m_Readout->text(), before);
+
+        QGuiApplication::clipboard()->setText("before");
+        const QList<QAction*> actions = m_Readout->actions();
+        QCOMPARE(actions.size(), 1);
+        actions.front()->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), readout);
+
+        m_Readout->SetReadout("0.");
+        QCOMPARE(m_Readout->text(), "0.");
+        QCOMPARE(ToolTipOf(m_Readout), QString());
+    }
+};
+
+QTEST_MAIN(ReadoutTest)
+#include "readout_test.moc"
