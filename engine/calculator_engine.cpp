@@ -30,12 +30,11 @@ void CalculatorEngine::Warn(std::string_view message)
 void CalculatorEngine::HandOverReadout(bool replaced) const
 {
     CalculatorState& s = m_State;
+    // A first operand is only ever taken with the snapshot, so it is the
+    // snapshot that may take the text over.
     if (m_FirstIsReadout) {
         m_FirstIsReadout = false;
-        if (replaced && !m_SnapshotIsReadout)
-            s.FirstOperand = std::move(s.ReadoutText);
-        else
-            s.FirstOperand = s.ReadoutText;
+        s.FirstOperand = s.ReadoutText;
     }
     if (m_SnapshotIsReadout) {
         m_SnapshotIsReadout = false;

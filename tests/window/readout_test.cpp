@@ -83,11 +83,16 @@ private Q_SLOTS:
         QTest::newRow("hundred thousand") << Digits(100000, ".") << true;
         QTest::newRow("fraction") << "-" + Digits(500) + "." + Digits(500) << true;
         QTest::newRow("exponent") << Digits(60) + "E+15" << true;
-        // Separators that are not one ASCII byte, and a letter outside the
-        // basic plane, which is two UTF-16 units: no cut may split it.
+        // A separator that is not one ASCII byte; digits outside the basic
+        // plane, each two UTF-16 units, and digits with a combining mark:
+        // no cut may split one, wherever it falls.
         QTest::newRow("arabic separator") << Digits(300) + QChar(0x066B) + Digits(300) << true;
-        QTest::newRow("surrogate pair") << Digits(300) + QString::fromUcs4(U"\U0001D7D8") + Digits(30) << true;
-        QTest::newRow("combining mark") << Digits(300) + QChar(0x0301) + Digits(33) << true;
+        for (int odd : {0, 1}) {
+            QTest::addRow("surrogate pairs %d", odd)
+                << Digits(300 + odd) + QString::fromUcs4(U"\U0001D7D8\U0001D7D9").repeated(30 + odd) << true;
+            QTest::addRow("combining marks %d", odd)
+                << Digits(300 + odd) + QString::fromUtf16(u"1\u03018\u0301").repeated(30 + odd) << true;
+        }
     }
 
     void showsWhatCuttingTheWholeNumberShows()
