@@ -2,7 +2,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionButton>
+
+#include <array>
 
 // A push button that takes only the keys that work a focused button: Space
 // (or Select) clicks it, Escape lets go of a half-made press. QPushButton on
@@ -24,6 +29,53 @@ public:
     }
 
 protected:
+    // A click draws the key three times over, hovered, pressed and let go,
+    // and the style lays its caption out anew each time. Each look is drawn
+    // once into a picture of its own and then only copied; the window's
+    // first frame, which shows each key once, is drawn as usual.
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!m_PaintedOnce) {
+            m_PaintedOnce = true;
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const qreal ratio = devicePixelRatioF();
+        Look* look = nullptr;
+        for (Look& each : m_Looks) {
+            if (!each.picture.isNull() && each.state == option.state && each.features == option.features
+                && each.ratio == ratio && each.text == option.text)
+                look = &each;
+        }
+        if (!look) {
+            look = &m_Looks[m_NextLook];
+            m_NextLook = (m_NextLook + 1) % m_Looks.size();
+            *look = {option.state, option.features, ratio, option.text, QPixmap(size() * ratio)};
+            look->picture.setDevicePixelRatio(ratio);
+            look->picture.fill(Qt::transparent);
+            QPainter painter(&look->picture);
+            painter.setFont(font());
+            painter.setPen(palette().color(foregroundRole()));
+            painter.setLayoutDirection(layoutDirection());
+            style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        }
+        QPainter(this).drawPixmap(0, 0, look->picture);
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QPushButton::changeEvent(event);
+        Forget();
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPushButton::resizeEvent(event);
+        Forget();
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         switch (event->key()) {
@@ -57,6 +109,16 @@ protected:
     }
 
 private:
+    struct Look {
+        QStyle::State state;
+        QStyleOptionButton::ButtonFeatures features;
+        qreal ratio = 1;
+        QString text;
+        QPixmap picture;
+    };
+
+    void Forget() { m_Looks = {}; }
+
     void HoldPaint(bool clicks)
     {
         if (clicks)
@@ -69,4 +131,10 @@ private:
         if (!updatesEnabled())
             setUpdatesEnabled(true);
     }
+
+    // A clicked key goes through five looks: plain, hovered, pressed (and
+    // focused), focused and hovered, focused.
+    std::array<Look, 5> m_Looks{};
+    std::size_t m_NextLook = 0;
+    bool m_PaintedOnce = false;
 };
