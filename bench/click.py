@@ -15,8 +15,9 @@ Prints figures; it judges nothing.
 The long numbers are typed by bench_click_calculator through the window's
 own "1" key before the window is shown (see bench/click_calculator.cpp);
 every timed click is real input, on the "1" and "2" keys in turn, so the
-number grows by one digit a click and its shown end changes every time. xcalc's display holds only a few digits, so xcalc is measured
-with a short number and cleared with its AC key, untimed, every few clicks.
+number grows by one digit a click and its shown end changes every time.
+xcalc's display holds only a few digits, so xcalc is measured with a short
+number and cleared with its AC key, untimed, every few clicks.
 """
 
 import argparse
@@ -111,7 +112,11 @@ def launch(probe, keys, command, clicks, env, show_output):
         if "error" in fields or "missed" in fields:
             print(f"  {os.path.basename(command[0])}: {line}\n{err.rstrip()}", file=sys.stderr)
         elif "readout_ms" in fields:
-            rows.append({key: float(value) for key, value in fields.items()})
+            row = {key: float(value) for key, value in fields.items()}
+            # How long the new readout trails the released key on screen:
+            # near nothing when both come in one frame.
+            row["lag_ms"] = row["readout_ms"] - row["key_ms"] if row["key_ms"] >= 0 else 0.0
+            rows.append(row)
     return rows
 
 
@@ -158,7 +163,8 @@ def p95(values):
 
 def report(results, args):
     print(f"Clicks under Xvfb: {args.rounds} launches of each program, {args.clicks} timed clicks a launch after "
-          "10 untimed; times from the button's release.")
+          "10 untimed; times from the button's release. Ratios are of medians in this run; \"/1 char\" "
+          "compares with the calculator's shortest readout.")
     medians = {}
     for name, rows in results.items():
         if rows:
@@ -167,23 +173,26 @@ def report(results, args):
     first = next((m for name, m in medians.items() if name.startswith("calculator")), None)
 
     def ratio(value, base, key):
-        return f"{value / base[key]:7.2f}x" if base and base[key] > 0 else f"{'-':>8}"
+        return f"{value / base[key]:.2f}x" if base and base[key] > 0 else "-"
 
-    print(f"\n  {'':20}{'readout drawn (ms)':>28}{'key drawn':>11}{'flushes':>9}{'CPU a click (ms)':>28}"
-          f"{'first len':>11}{'clicks':>8}")
-    print(f"  {'':20}{'median':>8}{'p95':>7}{'/floor':>7}{'/xcalc':>7}{'median':>11}{'median':>9}"
-          f"{'median':>8}{'/floor':>10}{'/xcalc':>10}{'readout':>11}")
+    print()
+    print(f"  {'':20}{'readout drawn (ms)':>39}{'key drawn':>10}{'after key':>10}{'flushes':>8}"
+          f"{'CPU a click (ms)':>32}{'clicks':>8}")
+    print("  " + f"{'':20}{'median':>8}{'p95':>7}{'/floor':>8}{'/xcalc':>8}{'/1 char':>8}{'median':>10}"
+          f"{'median':>10}{'median':>8}{'median':>8}{'/floor':>8}{'/xcalc':>8}{'/1 char':>8}")
     for name, rows in results.items():
         if not rows:
             print(f"  {name:20}{'-':>8}")
             continue
         m = medians[name]
         readout = [row["readout_ms"] for row in rows]
-        growth = ratio(m["readout_ms"], first, "readout_ms") if name.startswith("calculator") else f"{'':>8}"
-        print(f"  {name:20}{m['readout_ms']:8.2f}{p95(readout):7.2f}{ratio(m['readout_ms'], floor, 'readout_ms')}"
-              f"{ratio(m['readout_ms'], xcalc, 'readout_ms')}{m['key_ms']:11.2f}{m['flushes']:9.0f}"
-              f"{m['cpu_ms']:8.3f}{ratio(m['cpu_ms'], floor, 'cpu_ms'):>10}{ratio(m['cpu_ms'], xcalc, 'cpu_ms'):>10}"
-              f"{growth:>11}{len(rows):8}")
+        calculator = name.startswith("calculator")
+        print(f"  {name:20}{m['readout_ms']:8.2f}{p95(readout):7.2f}"
+              f"{ratio(m['readout_ms'], floor, 'readout_ms'):>8}{ratio(m['readout_ms'], xcalc, 'readout_ms'):>8}"
+              f"{ratio(m['readout_ms'], first, 'readout_ms') if calculator else '':>8}"
+              f"{m['key_ms']:10.2f}{m['lag_ms']:10.3f}{m['flushes']:8.0f}{m['cpu_ms']:8.3f}"
+              f"{ratio(m['cpu_ms'], floor, 'cpu_ms'):>8}{ratio(m['cpu_ms'], xcalc, 'cpu_ms'):>8}"
+              f"{ratio(m['cpu_ms'], first, 'cpu_ms') if calculator else '':>8}{len(rows):8}")
 
 
 def main():

@@ -413,7 +413,9 @@ int main(int argc, char** argv)
             continue;
         }
         Millis readoutAt = 0, keyAt = 0;
-        // Flushes: drawings more than a tenth of a millisecond apart.
+        // Flushes: drawings more than 50 µs apart. The rectangles of one
+        // flush reach the server as one burst of requests and are drawn
+        // within a few tens of microseconds of each other.
         int flushes = 0;
         Millis previous = -1;
         for (const Drawn& each : drawn) {
@@ -421,7 +423,7 @@ int main(int argc, char** argv)
                 readoutAt = each.at;
             if (keyAt == 0 && each.area.Meets(keyRect))
                 keyAt = each.at;
-            if (previous < 0 || each.at - previous > 0.1)
+            if (previous < 0 || each.at - previous > 0.05)
                 ++flushes;
             previous = each.at;
         }
