@@ -206,7 +206,9 @@ BENCHMARK_CAPTURE(DigitKey, fraction, Entry::Fraction, Separator::Fixed)
 BENCHMARK_CAPTURE(DigitKey, whole_locale_separator, Entry::Whole, Separator::Locale)
     ->Arg(Short)->Arg(Huge)->UseManualTime();
 BENCHMARK(DecimalKey)->Arg(Short)->Arg(Long)->Arg(Huge)->UseManualTime();
-BENCHMARK(OperatorTakesOperand)->Arg(Short)->Arg(Long)->Arg(Huge)->UseManualTime();
+// Its timed part is so short that reaching the usual timed total would take
+// minutes of copying the prepared engine outside it; a fixed count is plenty.
+BENCHMARK(OperatorTakesOperand)->Arg(Short)->Arg(Long)->Arg(Huge)->UseManualTime()->Iterations(KeysPerSample * 20'000);
 BENCHMARK(OperatorEvaluates)->Arg(Short)->Arg(Long)->Arg(Huge)->UseManualTime();
 BENCHMARK(MixedSequence)->Arg(10'000);
 
