@@ -24,22 +24,18 @@ constexpr int KeysPerSample = 8;
 
 constexpr std::array<std::string_view, 10> Digits{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
 
-enum class Separator { Fixed, Locale };
 enum class Entry { Whole, Fraction };
 
-CalculatorEngine MakeEngine(Separator separator)
+CalculatorEngine MakeEngine()
 {
-    auto ignoreWarning = [](const std::string&, const std::string&) {};
-    if (separator == Separator::Locale)
-        return CalculatorEngine(ignoreWarning);
-    return CalculatorEngine(ignoreWarning, [] { return std::string("."); });
+    return CalculatorEngine([](const std::string&, const std::string&) {}, [] { return std::string("."); });
 }
 
 // A number being typed whose readout is `length` characters long: "1234." or
 // "1.234", the separator included.
-CalculatorEngine Typed(std::size_t length, Entry entry, Separator separator)
+CalculatorEngine Typed(std::size_t length, Entry entry)
 {
-    CalculatorEngine engine = MakeEngine(separator);
+    CalculatorEngine engine = MakeEngine();
     engine.PressNumber("1");
     if (entry == Entry::Fraction)
         engine.PressDecimal();
@@ -76,15 +72,15 @@ void TimeTyping(benchmark::State& state, const CalculatorEngine& prepared, Press
     state.counters["readout_chars"] = double(length);
 }
 
-void DigitKey(benchmark::State& state, Entry entry, Separator separator)
+void DigitKey(benchmark::State& state, Entry entry)
 {
-    TimeTyping(state, Typed(std::size_t(state.range(0)), entry, separator),
+    TimeTyping(state, Typed(std::size_t(state.range(0)), entry),
                [](CalculatorEngine& engine, int i) { engine.PressNumber(Digits[std::size_t(i)]); });
 }
 
 void DecimalKey(benchmark::State& state)
 {
-    TimeTyping(state, Typed(std::size_t(state.range(0)), Entry::Whole, Separator::Fixed),
+    TimeTyping(state, Typed(std::size_t(state.range(0)), Entry::Whole),
                [](CalculatorEngine& engine, int) { engine.PressDecimal(); });
 }
 
@@ -109,14 +105,14 @@ void TimeFreshKeys(benchmark::State& state, const CalculatorEngine& prepared, st
 // "+" after a long first number: it is only taken as the first operand.
 void OperatorTakesOperand(benchmark::State& state)
 {
-    TimeFreshKeys(state, Typed(std::size_t(state.range(0)), Entry::Fraction, Separator::Fixed), "+");
+    TimeFreshKeys(state, Typed(std::size_t(state.range(0)), Entry::Fraction), "+");
 }
 
 // "=" after 2 + a long second number: both are read as numbers and added.
 // Fractions keep a long number inside the double range.
 void OperatorEvaluates(benchmark::State& state)
 {
-    CalculatorEngine prepared = MakeEngine(Separator::Fixed);
+    CalculatorEngine prepared = MakeEngine();
     prepared.PressNumber("2");
     prepared.PressOperator("+");
     prepared.PressNumber("1");
@@ -198,13 +194,10 @@ constexpr long Huge = 100'000;
 
 }  // namespace
 
-BENCHMARK_CAPTURE(DigitKey, whole, Entry::Whole, Separator::Fixed)
+BENCHMARK_CAPTURE(DigitKey, whole, Entry::Whole)
     ->Arg(Short)->Arg(Long)->Arg(Huge)->UseManualTime();
-BENCHMARK_CAPTURE(DigitKey, fraction, Entry::Fraction, Separator::Fixed)
+BENCHMARK_CAPTURE(DigitKey, fraction, Entry::Fraction)
     ->Arg(Short)->Arg(Long)->Arg(Huge)->UseManualTime();
-// The engine's default separator source asks the C library at every key.
-BENCHMARK_CAPTURE(DigitKey, whole_locale_separator, Entry::Whole, Separator::Locale)
-    ->Arg(Short)->Arg(Huge)->UseManualTime();
 BENCHMARK(DecimalKey)->Arg(Short)->Arg(Long)->Arg(Huge)->UseManualTime();
 // Its timed part is so short that reaching the usual timed total would take
 // minutes of copying the prepared engine outside it; a fixed count is plenty.

@@ -15,9 +15,9 @@ CalculatorEngine::CalculatorEngine(WarningSink showWarning, SeparatorSource deci
 
 std::string CalculatorEngine::Separator() const
 {
-    std::string separator = m_DecimalSeparator ? m_DecimalSeparator() : LocaleDecimalSeparator();
+    std::string separator = m_DecimalSeparator ? m_DecimalSeparator() : std::string();
     // An empty separator would match at the start of every readout and turn
-    // typing backwards.
+    // typing backwards; without one the readout keeps a full stop.
     return separator.empty() ? "." : separator;
 }
 
@@ -133,8 +133,9 @@ void CalculatorEngine::PressNumber(std::string_view caption)
         readout.resize(at);
         readout += caption;
         readout += separator;
-        const std::size_t overlap = separator.size() - 1;
-        LocateSeparator(separator, at > overlap ? at - overlap : 0);
+        // No separator is made of digits, so none can start before the
+        // digit just written.
+        LocateSeparator(separator, at);
     }
     if (before == KeyKind::Neg) {
         readout.insert(0, "-");

@@ -41,9 +41,10 @@ public:
     static constexpr std::string_view OutOfRangeMessage = "The number is too large for the calculator";
 
     // The separator source is asked again at every key, so a change of the
-    // user's locale shows from the next key on.
-    explicit CalculatorEngine(WarningSink showWarning,
-                              SeparatorSource decimalSeparator = LocaleDecimalSeparator);
+    // user's locale shows from the next key on. The engine has no source of
+    // its own: the window's, which asks the desktop's locale, is the one the
+    // program uses, and a second one could disagree with it.
+    CalculatorEngine(WarningSink showWarning, SeparatorSource decimalSeparator);
 
     void Reset();
     void PressNumber(std::string_view caption);

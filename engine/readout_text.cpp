@@ -1,13 +1,9 @@
 #include "readout_text.h"
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <langinfo.h>
-#include <locale.h>
 #include <system_error>
 
 namespace {
@@ -24,19 +20,6 @@ std::string_view TrimFractionZeros(std::string_view text)
         text.remove_suffix(1);
     if (text.back() == '.')
         text.remove_suffix(1);
-    return text;
-}
-
-std::string WithSeparator(std::string_view ascii, std::string_view separator)
-{
-    std::string text;
-    text.reserve(ascii.size() + separator.size());
-    for (char c : ascii) {
-        if (c == '.')
-            text += separator;
-        else
-            text += c;
-    }
     return text;
 }
 
@@ -140,48 +123,48 @@ std::string NumberToText(double number, std::string_view separator)
     if (number == 0)
         return "0";  // also for -0: a readout of "-0" would only puzzle
 
-    // Rounding to 15 digits first decides the exponent: 999999999999999.9
-    // becomes 1E+15, not a 16-digit whole number.
-    std::array<char, 64> buffer{};
-    auto [sciEnd, sciError] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
-                                            std::chars_format::scientific, SignificantDigits - 1);
-    assert(sciError == std::errc());
-    const std::string_view scientific(buffer.data(), sciEnd - buffer.data());
-    const std::size_t e = scientific.find('e');
-    int exponent = 0;
-    std::from_chars(scientific.data() + e + 2, sciEnd, exponent);
-    if (scientific[e + 1] == '-')
-        exponent = -exponent;
+    // The general format is the readout's rule: 15 significant digits, no
+    // trailing zeros, and the exponent form when the exponent of the rounded
+    // value is below -4 or at least 15, with a sign and two or more digits.
+    // Rounding first decides the form: 999999999999999.9 becomes 1e+15.
+    std::array<char, 32> buffer{};
+    char* const begin = buffer.data();
+    const auto general = std::to_chars(begin, begin + buffer.size(), number, std::chars_format::general,
+                                       SignificantDigits);
+    assert(general.ec == std::errc());
+    std::string_view ascii(begin, static_cast<std::size_t>(general.ptr - begin));
 
-    if (exponent < -4 || exponent >= SignificantDigits) {
-        std::string_view mantissa = scientific.substr(0, e);
-        double back = 0;
-        if (std::from_chars(scientific.data(), sciEnd, back).ec == std::errc::result_out_of_range &&
-            exponent > 0) {
-            // Near the top of the range, rounding up to 15 digits lands
-            // beyond the largest double, and the shown result could not be
-            // used again. Cutting the digits off instead stays inside.
-            std::array<char, 64> longer{};
-            [[maybe_unused]] auto written = std::to_chars(longer.data(), longer.data() + longer.size(), number,
-                                                          std::chars_format::scientific, SignificantDigits + 2);
-            assert(written.ec == std::errc());
-            std::copy(longer.data(), longer.data() + mantissa.size(), buffer.data());
-        }
-        std::string text = WithSeparator(TrimFractionZeros(mantissa), separator);
-        text += exponent < 0 ? "E-" : "E+";
-        if (std::abs(exponent) < 10)
-            text += '0';
-        text += std::to_string(std::abs(exponent));
-        return text;
+    double back = 0;
+    std::string cut;
+    if (std::from_chars(ascii.data(), ascii.data() + ascii.size(), back).ec == std::errc::result_out_of_range) {
+        // Near the top of the range, rounding up to 15 digits lands beyond
+        // the largest double, and the shown result could not be used again.
+        // Cutting the digits off instead stays inside. Two more digits than
+        // shown cannot carry into the cut-off ones this close to the top.
+        std::array<char, 32> longer{};
+        const auto written = std::to_chars(longer.data(), longer.data() + longer.size(), number,
+                                           std::chars_format::scientific, SignificantDigits + 1);
+        assert(written.ec == std::errc());
+        const std::string_view full(longer.data(), static_cast<std::size_t>(written.ptr - longer.data()));
+        const std::size_t e = full.find('e');
+        // "d." and 14 more digits, after the sign.
+        const std::size_t mantissa = (number < 0 ? 2u : 1u) + static_cast<std::size_t>(SignificantDigits);
+        cut = std::string(TrimFractionZeros(full.substr(0, mantissa)));
+        cut += full.substr(e);
+        ascii = cut;
     }
 
-    std::array<char, 64> fixedBuffer{};
-    auto [fixedEnd, fixedError] =
-        std::to_chars(fixedBuffer.data(), fixedBuffer.data() + fixedBuffer.size(), number,
-                      std::chars_format::fixed, SignificantDigits - 1 - exponent);
-    assert(fixedError == std::errc());
-    return WithSeparator(TrimFractionZeros({fixedBuffer.data(), std::size_t(fixedEnd - fixedBuffer.data())}),
-                         separator);
+    std::string text;
+    text.reserve(ascii.size() + separator.size());
+    for (char c : ascii) {
+        if (c == '.')
+            text += separator;
+        else if (c == 'e')
+            text += 'E';
+        else
+            text += c;
+    }
+    return text;
 }
 
 std::optional<double> TextToNumber(std::string_view text, std::string_view separator)
@@ -217,16 +200,4 @@ std::string ValueToText(const CalcValue& value, std::string_view separator)
     if (const std::string* text = std::get_if<std::string>(&value))
         return *text;
     return {};
-}
-
-std::string LocaleDecimalSeparator()
-{
-    // newlocale reads the environment itself, without touching the locale of
-    // the process or of other threads.
-    locale_t locale = newlocale(LC_NUMERIC_MASK, "", locale_t(nullptr));
-    if (locale == locale_t(nullptr))
-        return ".";
-    std::string separator = nl_langinfo_l(RADIXCHAR, locale);
-    freelocale(locale);
-    return separator.empty() ? "." : separator;
 }

@@ -31,7 +31,3 @@ std::optional<double> TextToNumber(std::string_view text, std::string_view separ
 
 std::optional<double> ValueToNumber(const CalcValue& value, std::string_view separator);
 std::string ValueToText(const CalcValue& value, std::string_view separator);
-
-// The decimal separator of the user's locale as the C library knows it
-// (LC_ALL, then LC_NUMERIC, then LANG), or "." when that locale is missing.
-std::string LocaleDecimalSeparator();

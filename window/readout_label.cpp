@@ -94,7 +94,7 @@ void ReadoutLabel::Elide()
     // needs only when it first paints. No character of a number is wider
     // than an em, so a text short enough fits without measuring.
     const qreal em = font().pointSizeF() * logicalDpiY() / 72.0;
-    const bool surelyFits = em > 0 && m_Readout.size() * em <= room;
+    const bool surelyFits = em > 0 && static_cast<qreal>(m_Readout.size()) * em <= room;
     const QString shown = surelyFits ? m_Readout : ElideLeft(m_Readout, fontMetrics(), room);
     // Compares at most a text short enough to fit: a cut one differs in
     // length or in its first character.

@@ -3,12 +3,17 @@
 // Shared by the engine tests: an engine with a recording warning sink and a
 // chosen separator, a way to press keys written as "7 + 2 =", and a way to
 // write expected readouts once, with a full stop, for every separator.
+//
+// Keys are written as captions between spaces. "0*400" is the key 0 pressed
+// 400 times. "<,>" is no key: the user's separator changes to "," before the
+// next key ("<>" makes it empty).
 
 #include "calculator_engine.h"
 #include "key_press.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -25,8 +30,11 @@ inline std::ostream& operator<<(std::ostream& out, const Warning& w)
     return out << '"' << w.message << "\" / \"" << w.title << '"';
 }
 
+using Warnings = std::vector<Warning>;
+
 inline const Warning DivideByZero{"Can't divide by zero", "Calculator"};
 inline const Warning OutOfRange{std::string(CalculatorEngine::OutOfRangeMessage), "Calculator"};
+inline const Warnings NoWarning{};
 
 // The separators every table runs with: one byte, another byte, and the
 // two-byte Arabic decimal separator.
@@ -36,10 +44,20 @@ inline std::vector<std::string> SplitKeys(std::string_view keys)
 {
     std::vector<std::string> result;
     std::istringstream in{std::string(keys)};
-    for (std::string key; in >> key;)
-        result.push_back(key);
+    for (std::string key; in >> key;) {
+        const std::size_t star = key.find('*');
+        if (star == std::string::npos || star == 0) {
+            result.push_back(key);
+            continue;
+        }
+        int times = 0;
+        std::from_chars(key.data() + star + 1, key.data() + key.size(), times);
+        result.insert(result.end(), static_cast<std::size_t>(times), key.substr(0, star));
+    }
     return result;
 }
+
+inline bool IsSeparatorChange(std::string_view key) { return key.starts_with('<') && key.ends_with('>'); }
 
 class EngineHarness {
 public:
@@ -55,11 +73,15 @@ public:
 
     void Press(std::string_view key) { PressKey(engine, key); }
 
-    // The readout after each of the keys.
+    // The readout after each of the keys; a separator change shows none.
     std::vector<std::string> PressAll(std::string_view keys)
     {
         std::vector<std::string> readouts;
         for (const std::string& key : SplitKeys(keys)) {
+            if (IsSeparatorChange(key)) {
+                separator = key.substr(1, key.size() - 2);
+                continue;
+            }
             Press(key);
             readouts.push_back(engine.ReadoutText());
         }
@@ -79,17 +101,32 @@ public:
     CalculatorEngine engine;
 };
 
-// A key sequence with the readout after each key, written with ".".
+// A key sequence with the readout after each key, written with ".", and
+// every warning it raises on the way.
 struct KeyRow {
     std::string_view keys;
     std::vector<std::string_view> shows;
+    Warnings warns;
 };
 
-// A key sequence with only its final readout.
+// A key sequence with only its final readout, and its warnings.
 struct ChainRow {
-    std::string_view keys;
-    std::string_view gives;
+    std::string keys;
+    std::string gives;
+    Warnings warns;
 };
+
+// Checks rows whose keys change the separator: their readouts are written as
+// they show, not with a full stop for every separator.
+inline void CheckRowsAsWritten(const std::string& separator, const std::vector<KeyRow>& rows)
+{
+    for (const KeyRow& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "[" << separator << "] keys: " << row.keys);
+        EngineHarness h(separator);
+        EXPECT_EQ(h.PressAll(row.keys), std::vector<std::string>(row.shows.begin(), row.shows.end()));
+        EXPECT_EQ(h.warnings, row.warns);
+    }
+}
 
 // Runs each table once per separator.
 class EachSeparator : public ::testing::TestWithParam<std::string> {
@@ -105,7 +142,7 @@ protected:
             for (std::string_view readout : row.shows)
                 expected.push_back(Localized(readout, Sep()));
             EXPECT_EQ(h.PressAll(row.keys), expected);
-            EXPECT_TRUE(h.warnings.empty());
+            EXPECT_EQ(h.warnings, row.warns);
         }
     }
 
@@ -115,7 +152,7 @@ protected:
             SCOPED_TRACE(::testing::Message() << "keys: " << row.keys);
             EngineHarness h(Sep());
             EXPECT_EQ(h.Readout(row.keys), Localized(row.gives, Sep()));
-            EXPECT_TRUE(h.warnings.empty());
+            EXPECT_EQ(h.warnings, row.warns);
         }
     }
 };

@@ -7,31 +7,31 @@ class NumberEntry : public EachSeparator {};
 TEST_P(NumberEntry, BuildsTheNumberInTheReadout)
 {
     CheckRows({
-        {"7 8 . 5", {"7.", "78.", "78.", "78.5"}},
-        {"0 0", {"0.", "00."}},
-        {". 5", {"0.", "0.5"}},
-        {"5 . . 3", {"5.", "5.", "5.", "5.3"}},
-        {"1 . 2 0 . 0", {"1.", "1.", "1.2", "1.20", "1.20", "1.200"}},
+        {"7 8 . 5", {"7.", "78.", "78.", "78.5"}, NoWarning},
+        {"0 0", {"0.", "00."}, NoWarning},
+        {". 5", {"0.", "0.5"}, NoWarning},
+        {"5 . . 3", {"5.", "5.", "5.", "5.3"}, NoWarning},
+        {"1 . 2 0 . 0", {"1.", "1.", "1.2", "1.20", "1.20", "1.200"}, NoWarning},
         // A pending sign meets a freshly started number.
-        {"- 7", {"-0.", "-7."}},
-        {"- . 5", {"-0.", "-0.", "-0.5"}},
-        {"- 7 8", {"-0.", "-7.", "-78."}},
+        {"- 7", {"-0.", "-7."}, NoWarning},
+        {"- . 5", {"-0.", "-0.", "-0.5"}, NoWarning},
+        {"- 7 8", {"-0.", "-7.", "-78."}, NoWarning},
         // A digit after any other key starts a new number.
-        {"1 2 + 3", {"1.", "12.", "12.", "3."}},
-        {"1 2 + 3 = 4", {"1.", "12.", "12.", "3.", "15", "4."}},
-        {"1 2 CE 3", {"1.", "12.", "0.", "3."}},
-        {"5 0 % 7", {"5.", "50.", "0.5", "7."}},
-        {"1 2 + .", {"1.", "12.", "12.", "0."}},
-        {"1 2 C 3 .", {"1.", "12.", "0.", "3.", "3."}},
+        {"1 2 + 3", {"1.", "12.", "12.", "3."}, NoWarning},
+        {"1 2 + 3 = 4", {"1.", "12.", "12.", "3.", "15", "4."}, NoWarning},
+        {"1 2 CE 3", {"1.", "12.", "0.", "3."}, NoWarning},
+        {"5 0 % 7", {"5.", "50.", "0.5", "7."}, NoWarning},
+        {"1 2 + .", {"1.", "12.", "12.", "0."}, NoWarning},
+        {"1 2 C 3 .", {"1.", "12.", "0.", "3.", "3."}, NoWarning},
     });
 }
 
 TEST_P(NumberEntry, ChainsWithTypedFractions)
 {
     CheckChains({
-        {"5 + - . 5 =", "4.5"},
-        {"1 . 5 X 2 =", "3"},
-        {"0 0 . 2 5 + 0 0 1 =", "1.25"},
+        {"5 + - . 5 =", "4.5", NoWarning},
+        {"1 . 5 X 2 =", "3", NoWarning},
+        {"0 0 . 2 5 + 0 0 1 =", "1.25", NoWarning},
     });
 }
 
@@ -114,6 +114,51 @@ TEST(NumberEntryOutsideTables, OperatorAndPercentKeysTakeANumberTypedBeforeAChan
         h.separator = ",";
         EXPECT_EQ(h.Readout(row.after), row.shows);
     }
+}
+
+// Every key asks for the separator again, so each row changes it right
+// before the key that has to follow it.
+TEST(NumberEntryOutsideTables, TheSeparatorIsReadAtEveryKey)
+{
+    CheckRowsAsWritten(".", {
+        {"1 <,> 2", {"1.", "12,"}, NoWarning},
+        {"1 <,> .", {"1.", "1,"}, NoWarning},
+        {"<,> 7", {"7,"}, NoWarning},
+        {"<,> .", {"0,"}, NoWarning},
+        {"1 + <,> 2", {"1.", "1.", "2,"}, NoWarning},
+        {"- <,> 5", {"-0.", "-5,"}, NoWarning},
+        {"- <,> .", {"-0.", "-0,"}, NoWarning},
+        {"3 <,> X 2 . 5 =", {"3.", "3,", "2,", "2,", "2,5", "7,5"}, NoWarning},
+        {"1 + 1 = <,> / 4 =", {"1.", "1.", "1.", "2", "2", "4,", "0,5"}, NoWarning},
+        {"2 <,> %", {"2.", "0,02"}, NoWarning},
+        {"1 <,> CE", {"1.", "0,"}, NoWarning},
+        {"1 <,> C", {"1.", "0,"}, NoWarning},
+        {"1 <,> 2 <\u066B> 3 <.> 4", {"1.", "12,", "123\u066B", "1234."}, NoWarning},
+        {"1 <,> 2 <.> . 5 <,> 6", {"1.", "12,", "12.", "12.5", "12,56"}, NoWarning},
+    });
+}
+
+// An empty separator would be found at the start of every readout, so the
+// engine keeps a full stop instead.
+TEST(NumberEntryOutsideTables, AnEmptySeparatorGivesAFullStop)
+{
+    CheckRowsAsWritten("", {
+        {"7 8 . 5", {"7.", "78.", "78.", "78.5"}, NoWarning},
+        {"1 2 + 3 . 5 =", {"1.", "12.", "12.", "3.", "3.", "3.5", "15.5"}, NoWarning},
+        {"C", {"0."}, NoWarning},
+        {"- 7 CE", {"-0.", "-7.", "0."}, NoWarning},
+    });
+    CheckRowsAsWritten(",", {
+        {"1 2 <> 3", {"1,", "12,", "123."}, NoWarning},
+        {"1 . 5 <> 2 <,> 5", {"1,", "1,", "1,5", "1.52", "1,525"}, NoWarning},
+    });
+
+    // An engine given no separator source at all writes a full stop too.
+    CalculatorEngine engine([](const std::string&, const std::string&) {}, nullptr);
+    engine.PressNumber("4");
+    engine.PressDecimal();
+    engine.PressNumber("2");
+    EXPECT_EQ(engine.ReadoutText(), "4.2");
 }
 
 TEST(NumberEntryOutsideTables, ClearKeysUseTheSeparatorNowInForce)

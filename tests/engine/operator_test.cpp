@@ -7,52 +7,52 @@ class Operators : public EachSeparator {};
 TEST_P(Operators, EvaluateLeftToRight)
 {
     CheckChains({
-        {"7 + 2 =", "9"},
-        {"1 2 . 5 X 4 =", "50"},
-        {"2 - 3 =", "-1"},
-        {"8 / 4 =", "2"},
-        {"2 + 3 X 4 =", "20"},
-        {"1 0 - 4 / 3 =", "2"},
+        {"7 + 2 =", "9", NoWarning},
+        {"1 2 . 5 X 4 =", "50", NoWarning},
+        {"2 - 3 =", "-1", NoWarning},
+        {"8 / 4 =", "2", NoWarning},
+        {"2 + 3 X 4 =", "20", NoWarning},
+        {"1 0 - 4 / 3 =", "2", NoWarning},
         // An operator key right after another only replaces the pending one.
-        {"5 + X 3 =", "15"},
-        {"5 + / X 3 =", "15"},
+        {"5 + X 3 =", "15", NoWarning},
+        {"5 + / X 3 =", "15", NoWarning},
         // "=" takes the second operand as the result and does not repeat.
-        {"5 + 3 = =", "8"},
-        {"5 + 3 = 2 =", "2"},
-        {"5 =", "5."},
-        {"=", "0."},
-        {"+ 5 =", "5."},
+        {"5 + 3 = =", "8", NoWarning},
+        {"5 + 3 = 2 =", "2", NoWarning},
+        {"5 =", "5.", NoWarning},
+        {"=", "0.", NoWarning},
+        {"+ 5 =", "5.", NoWarning},
         // A result continues as its shown text, rounded to 15 digits.
-        {"1 / 3 = X 3 =", "0.999999999999999"},
-        {"1 / 3 X 3 =", "1"},
-        {"1 0 0 0 0 0 0 0 X 1 0 0 0 0 0 0 0 =", "100000000000000"},
-        {"1 0 0 0 0 0 0 0 X 1 0 0 0 0 0 0 0 = X 1 0 0 =", "1E+16"},
-        {"1 / 1 0 0 0 0 0 =", "1E-05"},
-        {"0 . 1 + 0 . 2 =", "0.3"},
+        {"1 / 3 = X 3 =", "0.999999999999999", NoWarning},
+        {"1 / 3 X 3 =", "1", NoWarning},
+        {"1 0 0 0 0 0 0 0 X 1 0 0 0 0 0 0 0 =", "100000000000000", NoWarning},
+        {"1 0 0 0 0 0 0 0 X 1 0 0 0 0 0 0 0 = X 1 0 0 =", "1E+16", NoWarning},
+        {"1 / 1 0 0 0 0 0 =", "1E-05", NoWarning},
+        {"0 . 1 + 0 . 2 =", "0.3", NoWarning},
         // A number typed after "=" goes through the "=" branch and shows converted.
-        {"7 + 2 = 0 0 5 +", "5"},
-        {"0 0 5 +", "005."},
+        {"7 + 2 = 0 0 5 +", "5", NoWarning},
+        {"0 0 5 +", "005.", NoWarning},
         // No readout shows a negative zero.
-        {"0 X - 5 =", "0"},
-        {"- 0 X 5 =", "0"},
-        {"5 - 5 =", "0"},
+        {"0 X - 5 =", "0", NoWarning},
+        {"- 0 X 5 =", "0", NoWarning},
+        {"5 - 5 =", "0", NoWarning},
     });
 }
 
 TEST_P(Operators, MinusDoublesAsASign)
 {
     CheckRows({
-        {"- 5 + 3 =", {"-0.", "-5.", "-5.", "3.", "-2"}},
-        {"5 + - 3 =", {"5.", "5.", "-", "-3.", "2"}},
-        {"5 - - 3 =", {"5.", "5.", "-", "-3.", "8"}},
-        {"5 X - 3 =", {"5.", "5.", "-", "-3.", "-15"}},
+        {"- 5 + 3 =", {"-0.", "-5.", "-5.", "3.", "-2"}, NoWarning},
+        {"5 + - 3 =", {"5.", "5.", "-", "-3.", "2"}, NoWarning},
+        {"5 - - 3 =", {"5.", "5.", "-", "-3.", "8"}, NoWarning},
+        {"5 X - 3 =", {"5.", "5.", "-", "-3.", "-15"}, NoWarning},
         // While a sign is pending and nothing is gathered, other operators are ignored.
-        {"- X 5 =", {"-0.", "-0.", "-5.", "-5."}},
-        {"- - 5", {"-0.", "-0.", "-5."}},
+        {"- X 5 =", {"-0.", "-0.", "-5.", "-5."}, NoWarning},
+        {"- - 5", {"-0.", "-0.", "-5."}, NoWarning},
         // After "=" the minus key subtracts from the result.
-        {"7 + 2 = - 4 =", {"7.", "7.", "2.", "9", "9", "4.", "5"}},
+        {"7 + 2 = - 4 =", {"7.", "7.", "2.", "9", "9", "4.", "5"}, NoWarning},
         // A lone "-" captured as an operand reads as 0.
-        {"5 - - - 3 =", {"5.", "5.", "-", "-", "-3.", "3"}},
+        {"5 - - - 3 =", {"5.", "5.", "-", "-", "-3.", "3"}, NoWarning},
     });
 }
 
@@ -68,27 +68,32 @@ TEST_P(Operators, MinusAsASignLeavesThePendingOperator)
 
 TEST_P(Operators, DivisionByZeroWarnsAndKeepsTheFirstOperand)
 {
-    struct Row {
-        std::string_view keys;
-        std::vector<std::string_view> shows;
-    };
-    const std::vector<Row> rows{
-        {"9 / 0 =", {"9.", "9.", "0.", "9."}},
-        {"9 / 0 = 3 =", {"9.", "9.", "0.", "9.", "3.", "3"}},
-        {"9 / 3 / 0 =", {"9.", "9.", "3.", "3", "0.", "3"}},
-        {"9 / 0 . 0 0 +", {"9.", "9.", "0.", "0.", "0.0", "0.00", "9."}},
-        {"5 / - = - 0 =", {"5.", "5.", "-", "-", "-", "-0.", "-"}},
-        {"5 / - = - 0 = 3 =", {"5.", "5.", "-", "-", "-", "-0.", "-", "3.", "3"}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.keys);
-        EngineHarness h(Sep());
-        std::vector<std::string> expected;
-        for (std::string_view readout : row.shows)
-            expected.push_back(Localized(readout, Sep()));
-        EXPECT_EQ(h.PressAll(row.keys), expected);
-        EXPECT_EQ(h.warnings, std::vector<Warning>{DivideByZero});
-    }
+    CheckRows({
+        {"9 / 0 =", {"9.", "9.", "0.", "9."}, {DivideByZero}},
+        {"9 / 0 = 3 =", {"9.", "9.", "0.", "9.", "3.", "3"}, {DivideByZero}},
+        {"9 / 3 / 0 =", {"9.", "9.", "3.", "3", "0.", "3"}, {DivideByZero}},
+        {"9 / 0 . 0 0 +", {"9.", "9.", "0.", "0.", "0.0", "0.00", "9."}, {DivideByZero}},
+        {"5 / - = - 0 =", {"5.", "5.", "-", "-", "-", "-0.", "-"}, {DivideByZero}},
+        {"5 / - = - 0 = 3 =", {"5.", "5.", "-", "-", "-", "-0.", "-", "3.", "3"}, {DivideByZero}},
+        {"9 / 0 = / 0 =", {"9.", "9.", "0.", "9.", "9.", "0.", "9."}, {DivideByZero, DivideByZero}},
+    });
+}
+
+// "/" tests its divisor before it reads the first operand, so a first
+// operand too large to read still meets the division-by-zero warning, and
+// only that one.
+TEST_P(Operators, TheDivisorIsTestedBeforeTheFirstOperandIsRead)
+{
+    const std::string huge = "1" + std::string(400, '0') + ".";
+    CheckChains({
+        {"1 0*400 / 0 =", huge, {DivideByZero}},
+        {"1 0*400 / 0 . 0 0 X", huge, {DivideByZero}},
+        {"1 0*400 / - 0 =", huge, {DivideByZero}},
+        {"1 0*400 / 0 = 3 =", "3", {DivideByZero}},
+        // With a divisor that is not zero, the first operand is read and refused.
+        {"1 0*400 / 2 =", huge, {OutOfRange}},
+        {"2 / 1 0*400 =", "2.", {OutOfRange}},
+    });
 }
 
 TEST_P(Operators, StateAfterADivisionByZeroLetsTheUserGoOn)

@@ -28,7 +28,7 @@ protected:
         h.Press("1");
     }
 
-    std::string PowerText(int zeros) const { return "1" + std::string(zeros, '0') + Sep(); }
+    std::string PowerText(std::size_t zeros) const { return "1" + std::string(zeros, '0') + Sep(); }
 };
 
 TEST_P(Range, ATypedNumberBeyondTheRangeWarnsOnceAtTheOperatorThatMeetsIt)

@@ -119,20 +119,4 @@ TEST_P(NumberText, ValuesConvertByKind)
 
 RUN_WITH_EVERY_SEPARATOR(NumberText);
 
-TEST(LocaleSeparator, FollowsTheEnvironmentAndFallsBackToAFullStop)
-{
-    // Only the C and POSIX locales are sure to exist everywhere; an unknown
-    // locale must not leave the engine without a separator.
-    const char* saved = std::getenv("LC_ALL");
-    const std::string restore = saved ? saved : "";
-    setenv("LC_ALL", "C", 1);
-    EXPECT_EQ(LocaleDecimalSeparator(), ".");
-    setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
-    EXPECT_EQ(LocaleDecimalSeparator(), ".");
-    if (saved)
-        setenv("LC_ALL", restore.c_str(), 1);
-    else
-        unsetenv("LC_ALL");
-}
-
 }  // namespace

@@ -67,7 +67,7 @@ TEST(KeySequences, CancelForgetsEverythingBeforeIt)
     RandomSequences random(7'031'989);
     int failures = 0;
     for (int i = 0; i < 50'000 && failures < ReportedFailures; ++i) {
-        const std::string separator(key_sequence::Separators[i % 3]);
+        const std::string separator(key_sequence::Separators[static_cast<std::size_t>(i % 3)]);
         std::vector<std::string> before, after;
         for (std::size_t n = 1 + random.Pick(16); n > 0; --n)
             before.emplace_back(AllKeys[random.Key().index]);
