@@ -60,8 +60,8 @@ std::string Calculator::SystemDecimalSeparator()
 {
     // Qt reads the locale variables itself and takes the separator from its
     // own locale data, so this also works where the C library has no such
-    // locale generated, which is where the engine's own source would fall
-    // back to ".".
+    // locale generated. It is the program's only source: the engine has none
+    // of its own that could disagree with it.
     return QLocale::system().decimalPoint().toStdString();
 }
 
