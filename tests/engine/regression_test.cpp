@@ -3,8 +3,6 @@
 
 #include "engine_test_support.h"
 
-#include <charconv>
-
 namespace {
 
 struct Finding {
@@ -13,20 +11,6 @@ struct Finding {
     std::string_view gives;  // the readout after the last key, with "."
     std::size_t warnings;    // out-of-range warnings raised on the way
 };
-
-std::vector<std::string> ExpandKeys(std::string_view keys)
-{
-    std::vector<std::string> expanded;
-    for (const std::string& key : SplitKeys(keys)) {
-        const std::size_t star = key.find('*');
-        int times = 1;
-        if (star != std::string::npos)
-            std::from_chars(key.data() + star + 1, key.data() + key.size(), times);
-        for (int i = 0; i < times; ++i)
-            expanded.push_back(key.substr(0, star));
-    }
-    return expanded;
-}
 
 class FuzzFindings : public EachSeparator {};
 
@@ -41,8 +25,7 @@ TEST_P(FuzzFindings, StayFixed)
     for (const Finding& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.found << "\n  keys: " << row.keys);
         EngineHarness h(Sep());
-        for (const std::string& key : ExpandKeys(row.keys))
-            h.Press(key);
+        h.PressAll(row.keys);
         EXPECT_EQ(h.engine.ReadoutText(), Localized(row.gives, Sep()));
         EXPECT_EQ(h.warnings, std::vector<Warning>(row.warnings, OutOfRange));
     }
@@ -73,12 +56,7 @@ TEST(FuzzFindingsAcrossSeparators, StayFixed)
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.found << "\n  keys: " << row.keys);
         EngineHarness h{std::string(row.from)};
-        for (const std::string& key : ExpandKeys(row.keys)) {
-            if (key.starts_with('<') && key.ends_with('>'))
-                h.separator = key.substr(1, key.size() - 2);
-            else
-                h.Press(key);
-        }
+        h.PressAll(row.keys);
         EXPECT_EQ(h.engine.ReadoutText(), row.gives);
         EXPECT_EQ(h.warnings, std::vector<Warning>(row.warnings, OutOfRange));
     }
