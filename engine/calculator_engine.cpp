@@ -1,5 +1,6 @@
 #include "calculator_engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -106,11 +107,9 @@ std::string CalculatorEngine::KeySeparator()
         readout.replace(m_EntrySeparatorAt, m_EntrySeparator.size(), separator);
     else
         readout += separator;
-    // Nothing before the rewritten place held the separator, but its first
-    // bytes may join with the text just before it.
-    const std::size_t overlap = separator.size() - 1;
-    const std::size_t at = std::min(m_EntrySeparatorAt, readout.size() - separator.size());
-    LocateSeparator(separator, at > overlap ? at - overlap : 0);
+    // Only digits and a sign stand before the rewritten place, and no
+    // separator is made of those, so the new one is found right there.
+    LocateSeparator(separator, std::min(m_EntrySeparatorAt, readout.size() - separator.size()));
     return separator;
 }
 
