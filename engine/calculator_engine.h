@@ -43,7 +43,8 @@ public:
     // The separator source is asked again at every key, so a change of the
     // user's locale shows from the next key on. The engine has no source of
     // its own: the window's, which asks the desktop's locale, is the one the
-    // program uses, and a second one could disagree with it.
+    // program uses, and a second one could disagree with it. No source, or an
+    // empty separator, gives a full stop.
     CalculatorEngine(WarningSink showWarning, SeparatorSource decimalSeparator);
 
     void Reset();
