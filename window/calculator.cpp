@@ -7,6 +7,7 @@
 #include "png_image.h"
 #include "readout_label.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QIcon>
@@ -223,6 +224,11 @@ void Calculator::ShowReadout()
 // calculator, rather than as the whole number again at every key.
 void Calculator::AnnounceReadout()
 {
+    // Without a screen reader listening nobody hears it, and turning a long
+    // number into a QString again would put its length back into the cost of
+    // every operator key.
+    if (!QAccessible::isActive())
+        return;
     m_Announcement->Announce(SpokenReadout(QString::fromStdString(m_Engine.ReadoutText()),
                                            QString::fromStdString(m_DecimalSeparator())));
 }
