@@ -20,6 +20,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include "probe_process.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -43,36 +45,7 @@
 
 namespace {
 
-using Millis = double;
-
-Millis Now()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// The kernel's per-process CPU clock counts every thread to the nanosecond;
-// /proc/PID/stat (utime + stime, in 10 ms ticks) is only the fallback, and
-// with it only the sum over many clicks means anything.
-std::optional<Millis> CpuTime(pid_t pid)
-{
-    clockid_t clock{};
-    timespec t{};
-    if (clock_getcpuclockid(pid, &clock) == 0 && clock_gettime(clock, &t) == 0)
-        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // The command name in parentheses may hold spaces; fields count from its end.
-    const std::size_t close = text.rfind(')');
-    if (close == std::string::npos)
-        return std::nullopt;
-    const char* p = text.c_str() + close + 2;
-    unsigned long long utime = 0, stime = 0;
-    if (std::sscanf(p, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime) != 2)
-        return std::nullopt;
-    return double(utime + stime) * 1e3 / double(sysconf(_SC_CLK_TCK));
-}
+using namespace probe;
 
 struct Point {
     int x = 0, y = 0;
@@ -148,31 +121,6 @@ std::optional<Options> ParseOptions(int argc, char** argv)
     return std::nullopt;
 }
 
-// Ends the program's whole process group: it may have started helpers.
-void Stop(pid_t pid)
-{
-    kill(-pid, SIGTERM);
-    const Millis deadline = Now() + 2000;
-    while (Now() < deadline) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) {
-            kill(-pid, SIGKILL);
-            return;
-        }
-        usleep(5000);
-    }
-    kill(-pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
-// Set once the program runs, so that being interrupted still ends it.
-volatile pid_t g_Program = 0;
-
-void StopOnSignal(int)
-{
-    if (g_Program > 0)
-        kill(-g_Program, SIGKILL);
-    _exit(1);
-}
 
 struct Drawn {
     Millis at;
@@ -291,11 +239,6 @@ private:
     std::map<xcb_window_t, Point> m_Offset;
 };
 
-int Fail(const char* what)
-{
-    std::printf("error=%s\n", what);
-    return 1;
-}
 
 // Long enough for any program here to have drawn a click, short enough to
 // keep a run of hundreds of clicks brief.
@@ -333,19 +276,9 @@ int main(int argc, char** argv)
     xcb_change_window_attributes(connection, display.Root(), XCB_CW_EVENT_MASK, &mask);
     display.RoundTrip();
 
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, StopOnSignal);
-    const pid_t pid = fork();
+    const pid_t pid = Start(options->command);
     if (pid < 0)
         return Fail("fork");
-    if (pid == 0) {
-        setpgid(0, 0);
-        execvp(options->command[0], options->command);
-        std::fprintf(stderr, "cannot run %s: %s\n", options->command[0], std::strerror(errno));
-        _exit(127);
-    }
-    setpgid(pid, pid);
-    g_Program = pid;
 
     xcb_window_t window = XCB_WINDOW_NONE;
     const Millis start = Now();
