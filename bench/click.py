@@ -23,7 +23,6 @@ number and cleared with its AC key, untimed, every few clicks.
 import argparse
 import os
 import shutil
-import signal
 import statistics
 import subprocess
 import sys
@@ -32,7 +31,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
-import startup  # noqa: E402  (its Xvfb helpers)
+import startup  # noqa: E402  (its Xvfb, session and environment helpers)
 
 # Places in each window, in pixels: the key clicked and the readout watched.
 # "1" and "2" in turn, so that the end of a long readout changes at each click.
@@ -55,21 +54,6 @@ def parse_args():
     parser.add_argument("--show-output", action="store_true", help="print what the programs write")
     parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
     return parser.parse_args()
-
-
-def outer():
-    xvfb, display = startup.start_xvfb()
-    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": display, "LANG": "C.UTF-8"}
-    command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inner"] + sys.argv[1:]
-    session = subprocess.Popen(command, env=env)
-    try:
-        return session.wait()
-    except KeyboardInterrupt:
-        session.send_signal(signal.SIGINT)
-        session.wait()
-        return 130
-    finally:
-        startup.stop(xvfb)
 
 
 def launches(args):
@@ -129,15 +113,7 @@ def inner(args):
         sys.exit("nothing to click")
 
     runtime = tempfile.mkdtemp(prefix="click-runtime-")
-    base_env = {
-        "PATH": os.environ["PATH"],
-        "DISPLAY": os.environ["DISPLAY"],
-        "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"],
-        "LANG": "C.UTF-8",
-        "XDG_RUNTIME_DIR": runtime,
-        "QT_QPA_PLATFORM": "xcb",
-    }
-    base_env.update(dict(item.split("=", 1) for item in args.env))
+    base_env = startup.launch_environment(runtime, args.env)
 
     results = {name: [] for name, _, _ in programs}
     try:
@@ -197,7 +173,7 @@ def report(results, args):
 
 def main():
     args = parse_args()
-    return inner(args) if args.inner else outer()
+    return inner(args) if args.inner else startup.run_in_session(__file__)
 
 
 if __name__ == "__main__":

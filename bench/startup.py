@@ -93,11 +93,13 @@ def stop(process):
             process.wait()
 
 
-def outer(args):
+def run_in_session(script):
+    """Runs `script --inner` with this run's arguments on an Xvfb of its own
+    and in a session bus of its own; returns its exit status."""
     xvfb, display = start_xvfb()
     # A clean environment, so nothing from the caller's desktop leaks in.
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": display, "LANG": "C.UTF-8"}
-    command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inner"] + sys.argv[1:]
+    command = ["dbus-run-session", "--", sys.executable, os.path.abspath(script), "--inner"] + sys.argv[1:]
     session = subprocess.Popen(command, env=env)
     try:
         return session.wait()
@@ -107,6 +109,21 @@ def outer(args):
         return 130
     finally:
         stop(xvfb)
+
+
+def launch_environment(runtime, extra):
+    """What every launched program gets, inside run_in_session: the display
+    and bus of this run, and a runtime folder of its own."""
+    env = {
+        "PATH": os.environ["PATH"],
+        "DISPLAY": os.environ["DISPLAY"],
+        "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"],
+        "LANG": "C.UTF-8",
+        "XDG_RUNTIME_DIR": runtime,
+        "QT_QPA_PLATFORM": "xcb",
+    }
+    env.update(dict(item.split("=", 1) for item in extra))
+    return env
 
 
 def launch(probe, path, env, show_output):
@@ -143,15 +160,7 @@ def inner(args):
         sys.exit("nothing to launch")
 
     runtime = tempfile.mkdtemp(prefix="startup-runtime-")
-    base_env = {
-        "PATH": os.environ["PATH"],
-        "DISPLAY": os.environ["DISPLAY"],
-        "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"],
-        "LANG": "C.UTF-8",
-        "XDG_RUNTIME_DIR": runtime,
-        "QT_QPA_PLATFORM": "xcb",
-    }
-    base_env.update(dict(item.split("=", 1) for item in args.env))
+    base_env = launch_environment(runtime, args.env)
 
     results = {name: [] for name, _ in present}
     try:
@@ -192,7 +201,7 @@ def report(results, rounds):
 
 def main():
     args = parse_args()
-    return inner(args) if args.inner else outer(args)
+    return inner(args) if args.inner else run_in_session(__file__)
 
 
 if __name__ == "__main__":
