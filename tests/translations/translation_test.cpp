@@ -5,6 +5,7 @@
 // are loaded the way that program loads them.
 
 #include "calculator.h"
+#include "offscreen_default.h"
 #include "control_table.h"
 #include "user_language.h"
 
@@ -201,6 +202,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    RunOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     QStringList arguments = QApplication::arguments();
     if (arguments.size() < 4) {

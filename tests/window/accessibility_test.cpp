@@ -4,6 +4,7 @@
 // these are the facts that test rests on, checked without a screen reader.
 
 #include "calculator.h"
+#include "offscreen_default.h"
 #include "calculator_accessible.h"
 
 #include <QAccessible>
@@ -66,6 +67,9 @@ QStringList Announced()
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { RunOffscreenWithoutDisplay(); }
 
 private:
     std::unique_ptr<Calculator> m_Window;

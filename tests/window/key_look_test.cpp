@@ -2,6 +2,7 @@
 // look must still be what Qt's own push button draws in the same state.
 
 #include "calculator_key.h"
+#include "offscreen_default.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -14,6 +15,9 @@
 
 class KeyLookTest : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { RunOffscreenWithoutDisplay(); }
 
 private Q_SLOTS:
     void everyLookIsQtsOwn()

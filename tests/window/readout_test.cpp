@@ -3,6 +3,7 @@
 // and gives must still be what cutting the whole number would give.
 
 #include "readout_label.h"
+#include "offscreen_default.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,9 @@ QString ToolTipOf(QWidget* widget)
 
 class ReadoutTest : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { RunOffscreenWithoutDisplay(); }
 
 private:
     std::unique_ptr<QWidget> m_Window;
