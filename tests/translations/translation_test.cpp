@@ -5,6 +5,7 @@
 // are loaded the way that program loads them.
 
 #include "calculator.h"
+#include "window_controls.h"
 #include "offscreen_default.h"
 #include "control_table.h"
 #include "user_language.h"
@@ -155,15 +156,9 @@ private:
         QStringList Buttons;
     };
 
-    QPushButton* Key(const QString& name) const
-    {
-        auto* key = m_Window->findChild<QPushButton*>(name);
-        if (!key)
-            qFatal("no key %s", qPrintable(name));
-        return key;
-    }
+    QPushButton* Key(const QString& name) const { return FindKey(*m_Window, name); }
 
-    QLabel* Readout() const { return m_Window->findChild<QLabel*>("Readout"); }
+    QLabel* Readout() const { return FindReadout(*m_Window); }
 
     // Clicks the keys; the last one is to bring up the warning, which is
     // read and closed. Fails rather than hangs when no box comes.

@@ -4,6 +4,7 @@
 // these are the facts that test rests on, checked without a screen reader.
 
 #include "calculator.h"
+#include "window_controls.h"
 #include "offscreen_default.h"
 #include "calculator_accessible.h"
 
@@ -75,23 +76,12 @@ private:
     std::unique_ptr<Calculator> m_Window;
     QAccessible::UpdateHandler m_QtHandler = nullptr;
 
-    [[nodiscard]] bool Open(const std::string& separator = ".")
-    {
-        m_Window = std::make_unique<Calculator>([separator] { return separator; });
-        m_Window->show();
-        return QTest::qWaitForWindowActive(m_Window.get());
-    }
+    [[nodiscard]] bool Open(const std::string& separator = ".") { return OpenCalculator(m_Window, separator); }
 
-    QPushButton* Key(const QString& objectName) const
-    {
-        auto* key = m_Window->findChild<QPushButton*>(objectName);
-        if (!key)
-            qFatal("no key named %s", qPrintable(objectName));
-        return key;
-    }
+    QPushButton* Key(const QString& objectName) const { return FindKey(*m_Window, objectName); }
 
     QAccessibleInterface* Face(QObject* object) const { return QAccessible::queryAccessibleInterface(object); }
-    QAccessibleInterface* ReadoutFace() const { return Face(m_Window->findChild<QLabel*>("Readout")); }
+    QAccessibleInterface* ReadoutFace() const { return Face(FindReadout(*m_Window)); }
 
     // Clicks the keys, closing any warning box that comes up with its OK
     // button, as a user would.

@@ -7,6 +7,7 @@
 // own tests make one for the same reason. Hence the private header.
 
 #include "calculator.h"
+#include "window_controls.h"
 #include "keys.h"
 #include "offscreen_default.h"
 
@@ -25,7 +26,7 @@ namespace {
 void Click(QWidget& window, const char* caption)
 {
     const std::string name(test_keys::KeyWithCaption(caption).ObjectName);
-    QTest::mouseClick(window.findChild<QPushButton*>(QString::fromStdString(name)), Qt::LeftButton);
+    QTest::mouseClick(FindKey(window, QString::fromStdString(name)), Qt::LeftButton);
 }
 
 // Sets LC_ALL for the rest of its life, and tells Qt the locale changed
@@ -63,7 +64,7 @@ private Q_SLOTS:
     void readoutUsesTheDesktopSeparator()
     {
         Calculator window;
-        auto* readout = window.findChild<QLabel*>("Readout");
+        auto* readout = FindReadout(window);
         QCOMPARE(readout->text(), "0" + ExpectedSeparator);
 
         for (const char* caption : {"1", ".", "5", "+", "2", "="})
@@ -76,7 +77,7 @@ private Q_SLOTS:
     void aChangedDesktopSeparatorIsSeenAtTheNextKey()
     {
         Calculator window;
-        auto* readout = window.findChild<QLabel*>("Readout");
+        auto* readout = FindReadout(window);
         Click(window, "7");
         QCOMPARE(readout->text(), "7" + ExpectedSeparator);
 

@@ -3,6 +3,7 @@
 // tests; these check the wiring, the layout and what the window refuses.
 
 #include "calculator.h"
+#include "window_controls.h"
 #include "dialog_watch.h"
 #include "keys.h"
 #include "offscreen_default.h"
@@ -93,22 +94,11 @@ private:
     // Answers every dialog; one a test did not ask for fails that test.
     DialogWatch m_Dialogs;
 
-    [[nodiscard]] bool Open(const std::string& separator = ".")
-    {
-        m_Window = std::make_unique<Calculator>([separator] { return separator; });
-        m_Window->show();
-        return QTest::qWaitForWindowActive(m_Window.get());
-    }
+    [[nodiscard]] bool Open(const std::string& separator = ".") { return OpenCalculator(m_Window, separator); }
 
-    QPushButton* Key(const QString& objectName) const
-    {
-        auto* key = m_Window->findChild<QPushButton*>(objectName);
-        if (!key)
-            qFatal("no key named %s", qPrintable(objectName));
-        return key;
-    }
+    QPushButton* Key(const QString& objectName) const { return FindKey(*m_Window, objectName); }
 
-    QLabel* Readout() const { return m_Window->findChild<QLabel*>("Readout"); }
+    QLabel* Readout() const { return FindReadout(*m_Window); }
 
     // The whole number, which the label itself may show cut.
     QString ReadoutText() const { return Readout()->accessibleName(); }
