@@ -59,17 +59,8 @@ spoken=$work/spoken.txt
 : >"$spoken"
 pids=()
 # Orca leaves on SIGTERM, saying "Screen reader off", unless it is caught
-# in a call to a program that is going away; whatever is still running a
-# few seconds after SIGTERM is killed.
-stop() {
-    kill "$1" 2>/dev/null || return 0
-    for _ in $(seq 50); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-}
+# in a call to a program that is going away; stop kills it then.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 cleanup() {
     # Orca first, while the program it may be asking is still there; then
     # the rest, newest first.

@@ -28,18 +28,9 @@ command -v weston >/dev/null || fail "weston is not installed (scripts/deps test
 
 work=$(mktemp -d)
 weston_pid="" app_pid=""
-# A command that keeps its processes in a PID namespace of their own outlives
-# SIGTERM there, so what has not ended in five seconds is killed.
-stop() {
-    local pid=$1
-    kill "$pid" 2>/dev/null || return 0
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
+# A command that keeps its processes in a PID namespace of their own may
+# outlive SIGTERM there; stop kills it then.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 cleanup() {
     [ -n "$app_pid" ] && stop "$app_pid"
     [ -n "$weston_pid" ] && stop "$weston_pid"
