@@ -14,12 +14,14 @@ CalculatorEngine::CalculatorEngine(WarningSink showWarning, SeparatorSource deci
     Reset();
 }
 
-std::string CalculatorEngine::Separator() const
+const std::string& CalculatorEngine::ReadSeparator()
 {
-    std::string separator = m_DecimalSeparator ? m_DecimalSeparator() : std::string();
+    m_Separator = m_DecimalSeparator ? m_DecimalSeparator() : std::string();
     // An empty separator would match at the start of every readout and turn
     // typing backwards; without one the readout keeps a full stop.
-    return separator.empty() ? "." : separator;
+    if (m_Separator.empty())
+        m_Separator = ".";
+    return m_Separator;
 }
 
 void CalculatorEngine::Warn(std::string_view message)
@@ -28,10 +30,10 @@ void CalculatorEngine::Warn(std::string_view message)
         m_ShowWarning(std::string(message), std::string(WarningTitle));
 }
 
-void CalculatorEngine::HandOverReadout(bool replaced) const
+void CalculatorEngine::HandOverReadout(HandOver how) const
 {
     CalculatorState& s = m_State;
-    // A first operand is only ever taken with the snapshot, so it is the
+    // A first operand is only ever marked with the snapshot, so it is the
     // snapshot that may take the text over.
     if (m_FirstIsReadout) {
         m_FirstIsReadout = false;
@@ -39,7 +41,7 @@ void CalculatorEngine::HandOverReadout(bool replaced) const
     }
     if (m_SnapshotIsReadout) {
         m_SnapshotIsReadout = false;
-        if (replaced)
+        if (how == HandOver::Move)
             s.ReadoutSnapshot = std::move(s.ReadoutText);
         else
             s.ReadoutSnapshot = s.ReadoutText;
@@ -49,13 +51,13 @@ void CalculatorEngine::HandOverReadout(bool replaced) const
 // The readout, to be changed where it stands.
 std::string& CalculatorEngine::ChangeReadout()
 {
-    HandOverReadout(false);
+    HandOverReadout(HandOver::Copy);
     return m_State.ReadoutText;
 }
 
 void CalculatorEngine::ReplaceReadout(std::string text)
 {
-    HandOverReadout(true);
+    HandOverReadout(HandOver::Move);
     m_State.ReadoutText = std::move(text);
 }
 
@@ -64,13 +66,15 @@ void CalculatorEngine::Reset()
     m_State.FractionEntry = false;
     m_State.OperandCount = 0;
     m_State.LastKeyKind = KeyKind::None;
-    m_State.PendingOperator = " ";
-    ReplaceReadout(FormatZero("0.", Separator()));
+    m_State.PendingOperator = NoPendingOperator;
+    ReplaceReadout("0" + ReadSeparator());
 }
 
 void CalculatorEngine::PressCancel()
 {
-    ReplaceReadout(FormatZero("0.", Separator()));
+    // FirstOperand gets a value of its own; left marked, it would take the
+    // readout that Reset is about to replace.
+    m_FirstIsReadout = false;
     m_State.FirstOperand = 0.0;
     m_State.SecondOperand = 0.0;
     Reset();
@@ -78,7 +82,7 @@ void CalculatorEngine::PressCancel()
 
 void CalculatorEngine::PressCancelEntry()
 {
-    ReplaceReadout(FormatZero("0.", Separator()));
+    ReplaceReadout("0" + ReadSeparator());
     m_State.FractionEntry = false;
     m_State.LastKeyKind = KeyKind::ClearEntry;
 }
@@ -89,20 +93,16 @@ void CalculatorEngine::LocateSeparator(const std::string& separator, std::size_t
     m_EntrySeparatorAt = m_State.ReadoutText.find(separator, from);
 }
 
-// The separator for this key. While a number is being typed, the readout
-// is first brought into it: when the user's locale changed since the number
-// was started, the old separator is rewritten as the current one, so the
-// readout stays a number the user can read and the engine parse.
-std::string CalculatorEngine::KeySeparator()
+// When the user's locale changed since the number being typed was started,
+// its old separator is rewritten as the current one, so the readout stays a
+// number the user can read and the engine parse.
+void CalculatorEngine::RewriteEntrySeparator(const std::string& separator)
 {
-    std::string separator = Separator();
     if (m_State.LastKeyKind != KeyKind::Nums || separator == m_EntrySeparator)
-        return separator;
+        return;
     std::string& readout = ChangeReadout();
-    if (readout.find(separator) != std::string::npos) {
-        LocateSeparator(separator);
-        return separator;
-    }
+    if (readout.find(separator) != std::string::npos)
+        return LocateSeparator(separator);
     if (m_EntrySeparatorAt < readout.size())
         readout.replace(m_EntrySeparatorAt, m_EntrySeparator.size(), separator);
     else
@@ -110,12 +110,12 @@ std::string CalculatorEngine::KeySeparator()
     // Only digits and a sign stand before the rewritten place, and no
     // separator is made of those, so the new one is found right there.
     LocateSeparator(separator, std::min(m_EntrySeparatorAt, readout.size() - separator.size()));
-    return separator;
 }
 
 void CalculatorEngine::PressNumber(std::string_view caption)
 {
-    const std::string separator = KeySeparator();
+    const std::string& separator = ReadSeparator();
+    RewriteEntrySeparator(separator);
     const KeyKind before = m_State.LastKeyKind;
     if (before != KeyKind::Nums) {
         ReplaceReadout(separator);
@@ -145,12 +145,13 @@ void CalculatorEngine::PressNumber(std::string_view caption)
 
 void CalculatorEngine::PressDecimal()
 {
-    const std::string separator = KeySeparator();
+    const std::string& separator = ReadSeparator();
+    RewriteEntrySeparator(separator);
     if (m_State.LastKeyKind == KeyKind::Neg) {
-        ReplaceReadout(FormatZero("-0.", separator));
+        ReplaceReadout("-0" + separator);
         LocateSeparator(separator);
     } else if (m_State.LastKeyKind != KeyKind::Nums) {
-        ReplaceReadout(FormatZero("0.", separator));
+        ReplaceReadout("0" + separator);
         LocateSeparator(separator);
     }
     m_State.FractionEntry = true;
@@ -171,7 +172,8 @@ void CalculatorEngine::PressOperator(std::string_view caption)
     CalculatorState& s = m_State;
     // A number typed before the user's separator changed is taken in the
     // notation now in force, or it would later read as no number at all.
-    const std::string separator = KeySeparator();
+    const std::string& separator = ReadSeparator();
+    RewriteEntrySeparator(separator);
     m_SnapshotIsReadout = true;
     if (s.LastKeyKind == KeyKind::Nums)
         CountOperand();
@@ -193,7 +195,7 @@ void CalculatorEngine::PressOperator(std::string_view caption)
     case 2:
         // The readout is replaced by the result: the operands take their
         // text now, and arithmetic reads them.
-        HandOverReadout(false);
+        HandOverReadout(HandOver::Copy);
         s.SecondOperand = s.ReadoutSnapshot;
         Evaluate(separator);
         // After the percent key raised the count from 0, FirstOperand may
@@ -266,7 +268,7 @@ void CalculatorEngine::PressPercent()
     // A refused key changes nothing, not even the notation of a number typed
     // before the user's separator changed, so the number is read as it was
     // typed; the next key that is carried out rewrites it.
-    const std::string separator = Separator();
+    const std::string& separator = ReadSeparator();
     const std::string& typedWith = m_State.LastKeyKind == KeyKind::Nums ? m_EntrySeparator : separator;
     const std::optional<double> value = TextToNumber(m_State.ReadoutText, typedWith);
     if (!value)

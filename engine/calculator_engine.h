@@ -17,7 +17,38 @@ enum class KeyKind : std::uint8_t {
     ClearEntry,  // the entry was cleared
 };
 
+// PendingOperator when no operator or percent key has been pressed since the
+// last reset. An evaluation meets it only as "no operation": the first
+// operand stays as it was.
+inline constexpr std::string_view NoPendingOperator = " ";
+
 // Everything the calculator remembers between two key presses.
+//
+// A key's effect hangs on LastKeyKind, OperandCount (operands gathered
+// toward PendingOperator) and PendingOperator (an operator's caption, "%"
+// after the percent key, or NoPendingOperator). The readout shows, with "."
+// for the separator:
+//
+//   LastKeyKind  OperandCount  readout
+//   None         0             "0."; PendingOperator is NoPendingOperator
+//   ClearEntry   as before     "0."
+//   Nums         as before     the number being typed, never without the
+//                              separator: "78." until the decimal point,
+//                              then "78.5" (FractionEntry); a sign in front
+//   Neg          0             "-0.": the sign waits for the number
+//   Neg          1             "-" alone; FirstOperand took the readout first
+//   Ops          0             "0."; with no operand, keys but "-" do nothing
+//   Ops          1             FirstOperand, as typed or as a result is
+//                              written; after the percent key raised the
+//                              count from 0, its hundredths, which only the
+//                              next operator key takes as FirstOperand
+//   Ops          2             the percent key's hundredths, which the next
+//                              operator key takes as SecondOperand
+//   Ops          3 or more     as before, or the percent key's hundredths;
+//                              operator keys only record their caption
+//
+// A count of 2 outlasts a key only after the percent key: an operator key
+// that completes a second operand evaluates it at once and leaves 1.
 struct CalculatorState {
     CalcValue FirstOperand;
     CalcValue SecondOperand;
@@ -40,7 +71,7 @@ public:
     static constexpr std::string_view DivideByZeroMessage = "Can't divide by zero";
     static constexpr std::string_view OutOfRangeMessage = "The number is too large for the calculator";
 
-    // The separator source is asked again at every key, so a change of the
+    // The separator source is asked once at every key, so a change of the
     // user's locale shows from the next key on. The engine has no source of
     // its own: the window's, which asks the desktop's locale, is the one the
     // program uses, and a second one could disagree with it. No source, or an
@@ -56,27 +87,36 @@ public:
     void PressCancelEntry();
 
     const std::string& ReadoutText() const { return m_State.ReadoutText; }
+    // What the source said at the last key, the notation that key worked in.
+    // Whatever else presents the readout reads the separator here rather
+    // than asking the source again, which may answer otherwise by then.
+    const std::string& DecimalSeparator() const { return m_Separator; }
     const CalculatorState& State() const
     {
-        HandOverReadout(false);
+        HandOverReadout(HandOver::Copy);
         return m_State;
     }
 
 private:
-    std::string Separator() const;
-    std::string KeySeparator();
+    // How marked values take the readout's text: copied while the readout
+    // stays, moved out of it when it is about to be replaced whole.
+    enum class HandOver : std::uint8_t { Copy, Move };
+
+    const std::string& ReadSeparator();
+    void RewriteEntrySeparator(const std::string& separator);
     void LocateSeparator(const std::string& separator, std::size_t from = 0);
     void CountOperand();
     void Evaluate(const std::string& separator);
     void Warn(std::string_view message);
-    void HandOverReadout(bool replaced) const;
+    void HandOverReadout(HandOver how) const;
     std::string& ChangeReadout();
     void ReplaceReadout(std::string text);
 
-    // Mutable only for State(), which gives the values below their text.
+    // Mutable only for State(), which gives the marked values their text.
     mutable CalculatorState m_State;
     WarningSink m_ShowWarning;
     SeparatorSource m_DecimalSeparator;
+    std::string m_Separator = ".";
 
     // While a number is being typed: the separator it was written with and
     // where that first occurs in the readout. Knowing the place keeps a key
@@ -85,12 +125,13 @@ private:
     std::string m_EntrySeparator;
     std::size_t m_EntrySeparatorAt = 0;
 
-    // An operator key takes the readout into ReadoutSnapshot, and a first
-    // operand into FirstOperand, and then mostly leaves the readout as it
-    // was until the next key replaces it. Copying a long number there would
-    // make such a key cost as much as the number is long, so these values
-    // are only marked as being the readout; they take its text when it is
-    // about to change, moved rather than copied when it is replaced whole.
+    // An operator key takes the readout into ReadoutSnapshot, and at a count
+    // of 1 into FirstOperand, and then mostly leaves the readout as it was.
+    // Copying a long number there would make such a key cost as much as the
+    // number is long, so a mark says instead that the value is the readout
+    // as it now stands, and its own field is stale. Whatever next changes
+    // the readout first hands the text over (HandOverReadout), as does
+    // State(). FirstOperand is only ever marked with the snapshot.
     mutable bool m_SnapshotIsReadout = false;
     mutable bool m_FirstIsReadout = false;
 };

@@ -108,15 +108,6 @@ std::optional<std::string> ToAsciiNumber(std::string_view text, std::string_view
 
 }  // namespace
 
-std::string FormatZero(std::string_view pattern, std::string_view separator)
-{
-    assert(pattern == "0." || pattern == "-0." || pattern == ".");
-    pattern.remove_suffix(1);
-    std::string text(pattern);
-    text += separator;
-    return text;
-}
-
 std::string NumberToText(double number, std::string_view separator)
 {
     assert(std::isfinite(number));

@@ -14,10 +14,6 @@
 // Empty (nothing assigned yet), a number, or a readout text kept unconverted.
 using CalcValue = std::variant<std::monostate, double, std::string>;
 
-// The number 0 written with one of the patterns "0.", "-0." or ".", where
-// the full stop stands for the separator.
-std::string FormatZero(std::string_view pattern, std::string_view separator);
-
 // "-" for negatives, no grouping, at most 15 significant digits, no trailing
 // zeros, exponent form ("1E+16", "1E-05") outside 1E-04 .. 1E+15. Never
 // writes a negative zero. The number must be finite.

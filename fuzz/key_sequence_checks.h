@@ -272,7 +272,7 @@ private:
                        Quoted(kept);
         }
 
-        const std::string zero = FormatZero("0.", separator);
+        const std::string zero = "0" + std::string(separator);
         if (clearKey && readout != zero)
             return "the key " + std::string(key) + " left " + Quoted(readout) + " instead of " + Quoted(zero);
         if (key == "C" && (s.OperandCount != 0 || s.LastKeyKind != KeyKind::None || s.PendingOperator != " " ||

@@ -70,8 +70,7 @@ Calculator::Calculator(CalculatorEngine::SeparatorSource decimalSeparator, QWidg
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_Engine([this](const std::string& message, const std::string& title) { ShowWarning(message, title); },
-               decimalSeparator),
-      m_DecimalSeparator(std::move(decimalSeparator))
+               std::move(decimalSeparator))
 {
     // Before any control exists, so that none is given Qt's own interface.
     InstallCalculatorAccessibility();
@@ -229,8 +228,10 @@ void Calculator::AnnounceReadout()
     // every operator key.
     if (!QAccessible::isActive())
         return;
+    // The separator the key worked in: asking the desktop again could hear
+    // a setting changed meanwhile, and speak a number other than the one shown.
     m_Announcement->Announce(SpokenReadout(QString::fromStdString(m_Engine.ReadoutText()),
-                                           QString::fromStdString(m_DecimalSeparator())));
+                                           QString::fromStdString(m_Engine.DecimalSeparator())));
 }
 
 void Calculator::ShowWarning(const std::string& message, const std::string& title)

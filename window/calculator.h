@@ -43,8 +43,6 @@ private:
     void ShowWarning(const std::string& message, const std::string& title);
 
     CalculatorEngine m_Engine;
-    // The engine's own source, asked again for what a screen reader is told.
-    CalculatorEngine::SeparatorSource m_DecimalSeparator;
     PicturePanel* m_Picture1 = nullptr;
     ReadoutLabel* m_Readout = nullptr;
     ResultAnnouncement* m_Announcement = nullptr;

@@ -98,13 +98,6 @@ TEST_P(NumberText, NumbersTooSmallForADoubleReadAsTheNearestDouble)
     EXPECT_EQ(TextToNumber(Localized("4.9E-324", Sep()), Sep()), std::numeric_limits<double>::denorm_min());
 }
 
-TEST_P(NumberText, ZeroPatternsCarryTheSeparator)
-{
-    EXPECT_EQ(FormatZero("0.", Sep()), "0" + Sep());
-    EXPECT_EQ(FormatZero("-0.", Sep()), "-0" + Sep());
-    EXPECT_EQ(FormatZero(".", Sep()), Sep());
-}
-
 TEST_P(NumberText, ValuesConvertByKind)
 {
     EXPECT_EQ(ValueToNumber(CalcValue{}, Sep()), 0.0);
