@@ -1,4 +1,5 @@
 #include "engine_test_support.h"
+#include "keys.h"
 
 namespace {
 
@@ -136,6 +137,33 @@ TEST(NumberEntryOutsideTables, TheSeparatorIsReadAtEveryKey)
         {"1 <,> 2 <\u066B> 3 <.> 4", {"1.", "12,", "123\u066B", "1234."}, NoWarning},
         {"1 <,> 2 <.> . 5 <,> 6", {"1.", "12,", "12.", "12.5", "12,56"}, NoWarning},
     });
+}
+
+// One reading per key: whatever else presents the readout takes the
+// separator from the engine, so a second question to the source within a key
+// could write, or speak, a number in a notation other than the one shown. The
+// source here answers differently every time it is asked.
+TEST(NumberEntryOutsideTables, EveryKeyAsksForTheSeparatorOnce)
+{
+    const std::vector<std::string> answers{",", "\u066B", "."};
+    int asked = 0;
+    CalculatorEngine engine([](const std::string&, const std::string&) {},
+                            [&] { return answers[static_cast<std::size_t>(asked++) % answers.size()]; });
+    // States from which each key is pressed: reset, typing, a first operand
+    // gathered, a second being typed, a pending sign, after the percent key,
+    // a division by zero waiting for its "=".
+    for (std::string_view before : {"", "5", "5 +", "5 + 3", "-", "5 + 3 %", "9 / 0"}) {
+        for (const test_keys::Control& key : test_keys::Keys) {
+            SCOPED_TRACE(::testing::Message() << "keys: " << before << " " << key.Caption);
+            engine.PressCancel();
+            for (const std::string& earlier : SplitKeys(before))
+                PressKey(engine, earlier);
+            const int askedBefore = asked;
+            PressKey(engine, key.Caption);
+            EXPECT_EQ(asked - askedBefore, 1);
+            EXPECT_EQ(engine.DecimalSeparator(), answers[static_cast<std::size_t>(askedBefore) % answers.size()]);
+        }
+    }
 }
 
 // An empty separator would be found at the start of every readout, so the
