@@ -7,7 +7,7 @@
 #include <variant>
 
 CalculatorEngine::CalculatorEngine(WarningSink showWarning, SeparatorSource decimalSeparator)
-    : m_ShowWarning(std::move(showWarning)), m_DecimalSeparator(std::move(decimalSeparator))
+    : m_ShowWarning(std::move(showWarning)), m_SeparatorSource(std::move(decimalSeparator))
 {
     // The window resets the engine before its first key; doing it here as
     // well means an engine can never be used in an undefined state.
@@ -16,7 +16,7 @@ CalculatorEngine::CalculatorEngine(WarningSink showWarning, SeparatorSource deci
 
 const std::string& CalculatorEngine::ReadSeparator()
 {
-    m_Separator = m_DecimalSeparator ? m_DecimalSeparator() : std::string();
+    m_Separator = m_SeparatorSource ? m_SeparatorSource() : std::string();
     // An empty separator would match at the start of every readout and turn
     // typing backwards; without one the readout keeps a full stop.
     if (m_Separator.empty())

@@ -34,10 +34,12 @@ inline constexpr std::string_view NoPendingOperator = " ";
 //   ClearEntry   as before     "0."
 //   Nums         as before     the number being typed, never without the
 //                              separator: "78." until the decimal point,
-//                              then "78.5" (FractionEntry); a sign in front
+//                              then "78.5" (FractionEntry); a pending sign
+//                              stays in front ("-7.")
 //   Neg          0             "-0.": the sign waits for the number
 //   Neg          1             "-" alone; FirstOperand took the readout first
-//   Ops          0             "0."; with no operand, keys but "-" do nothing
+//   Ops          0             "0."; with nothing gathered, operator keys
+//                              other than "-" only record their caption
 //   Ops          1             FirstOperand, as typed or as a result is
 //                              written; after the percent key raised the
 //                              count from 0, its hundredths, which only the
@@ -48,7 +50,10 @@ inline constexpr std::string_view NoPendingOperator = " ";
 //                              operator keys only record their caption
 //
 // A count of 2 outlasts a key only after the percent key: an operator key
-// that completes a second operand evaluates it at once and leaves 1.
+// that completes a second operand evaluates it at once and leaves 1. A
+// readout a key leaves as it was, or an operand it shows again as captured,
+// keeps the separator it was written with; whatever a key writes afresh
+// uses the separator read for that key.
 struct CalculatorState {
     CalcValue FirstOperand;
     CalcValue SecondOperand;
@@ -115,7 +120,8 @@ private:
     // Mutable only for State(), which gives the marked values their text.
     mutable CalculatorState m_State;
     WarningSink m_ShowWarning;
-    SeparatorSource m_DecimalSeparator;
+    SeparatorSource m_SeparatorSource;
+    // The source's answer at the last key, read once per key.
     std::string m_Separator = ".";
 
     // While a number is being typed: the separator it was written with and
