@@ -4,16 +4,15 @@
 
 #include <QApplication>
 
-#include <optional>
-
 int main(int argc, char* argv[])
 {
+    RefuseUnusableScaleFactor();
     // Qt opens the display while it makes the application object, and where
-    // it cannot, it aborts with several lines of its own; the guard turns
-    // that into one line and status 1.
-    std::optional<StartupGuard> guard(std::in_place, argc, argv);
+    // it cannot, it aborts with several lines of its own; held, they become
+    // one line and status 1.
+    HoldQtMessages();
     QApplication application(argc, argv);
-    guard.reset();
+    PassOnQtMessages();
 
     // Lets the desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(CALCULATOR_APP_ID));
