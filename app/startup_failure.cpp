@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +11,8 @@
 
 namespace {
 
-// What to set where the cause is a message of the category. Qt 6.4's Wayland
-// plugin says it cannot connect with no category at all.
+// What to set where a cause came in this category. Qt 6.4's Wayland plugin
+// says it cannot connect with no category at all.
 constexpr const char* Advice[][2] = {
     {"qt.qpa.xcb", "set DISPLAY or WAYLAND_DISPLAY to a display that is running"},
     {"qt.qpa.wayland", "set WAYLAND_DISPLAY to a display that is running"},
@@ -30,13 +29,7 @@ std::mutex Lock;
 std::vector<HeldMessage> Held;
 QtMessageHandler Previous;
 
-void PassOn(const HeldMessage& m)
-{
-    Previous(m.Type, {nullptr, 0, nullptr, m.Category.isNull() ? nullptr : m.Category.constData()}, m.Text);
-}
-
-// Plain output, no format: fortification has nothing to check in it. No
-// abort: nothing is wrong with the program, and a core would be litter.
+// No abort: nothing is wrong with the program, and a core would be litter.
 [[noreturn]] void Fail(const QString& line)
 {
     std::fputs((program_invocation_short_name + (": " + line.toLocal8Bit()) + '\n').constData(), stderr);
@@ -44,31 +37,29 @@ void PassOn(const HeldMessage& m)
     std::_Exit(1);
 }
 
-// Qt warns of what went wrong, notes each platform plugin that would not
-// start, and gives up with generic advice ("Reinstalling the application may
-// fix this problem"). The cause is in the warnings; where there are none, in
-// the notes; where there are none either, in the fatal message itself.
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    if (type == QtDebugMsg)
+        return Previous(type, context, text);  // Whoever turned it on wants it as it comes.
     const std::lock_guard lock(Lock);
-    if (type != QtFatalMsg) {
-        Held.push_back({type, context.category, text});
-        return;
-    }
-    const bool warned = std::any_of(Held.begin(), Held.end(), [](const HeldMessage& m) {
-        return m.Type == QtWarningMsg || m.Type == QtCriticalMsg;
-    });
+    if (type != QtFatalMsg)
+        return Held.push_back({type, context.category, text});
+    // The fatal message only advises reinstalling. The cause is in Qt's
+    // warnings, or where there are none, in its notes of each platform
+    // plugin that would not start, or else in the fatal message's first line.
     QStringList causes;
     QString advice;
-    for (const HeldMessage& m : Held) {
-        if (m.Type == QtDebugMsg)
-            PassOn(m);  // Whoever turned them on wants them.
-        if (m.Type == QtDebugMsg || (warned && m.Type == QtInfoMsg))
-            continue;
-        const QString cause = m.Text.simplified();
-        causes << (cause.endsWith(QLatin1Char('.')) ? cause.chopped(1) : cause);
-        for (const auto& [category, what] : Advice)
-            advice = m.Category == category ? QLatin1String(": ") + QLatin1String(what) : advice;
+    for (const QtMsgType kind : {QtWarningMsg, QtInfoMsg}) {
+        for (const HeldMessage& m : Held) {
+            if ((m.Type == QtInfoMsg) != (kind == QtInfoMsg))
+                continue;
+            const QString cause = m.Text.simplified();
+            causes << (cause.endsWith(QLatin1Char('.')) ? cause.chopped(1) : cause);
+            for (const auto& [category, what] : Advice)
+                advice = m.Category == category ? QLatin1String(": ") + QLatin1String(what) : advice;
+        }
+        if (!causes.isEmpty())
+            break;
     }
     Fail((causes.isEmpty() ? text.section(QLatin1Char('\n'), 0, 0) : causes.join(QLatin1String("; "))) + advice);
 }
@@ -85,7 +76,7 @@ void PassOnQtMessages()
     qInstallMessageHandler(Previous);
     const std::lock_guard lock(Lock);
     for (const HeldMessage& m : std::exchange(Held, {}))
-        PassOn(m);
+        Previous(m.Type, {nullptr, 0, nullptr, m.Category.isNull() ? nullptr : m.Category.constData()}, m.Text);
 }
 
 void RefuseUnusableScaleFactor()
