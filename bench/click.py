@@ -17,7 +17,13 @@ own "1" key before the window is shown (see bench/click_calculator.cpp);
 every timed click is real input, on the "1" and "2" keys in turn, so the
 number grows by one digit a click and its shown end changes every time.
 xcalc's display holds only a few digits, so xcalc is measured with a short
-number and cleared with its AC key, untimed, every few clicks.
+number and cleared with its AC key, untimed, every few clicks. Its layout
+follows its font, and which fonts the X server finds differs from machine to
+machine, so it is given the one font every X server has built in ("fixed")
+and its key places are measured in that layout.
+
+Every row rests on the same number of clicks unless a click's readout was
+never seen drawn; the report then says so under the table.
 """
 
 import argparse
@@ -36,8 +42,12 @@ import startup  # noqa: E402  (its Xvfb, session and environment helpers)
 # Places in each window, in pixels: the key clicked and the readout watched.
 # "1" and "2" in turn, so that the end of a long readout changes at each click.
 QT_KEYS = ["--key", "54,170", "--key", "102,170", "--readout", "16,16,272,25"]
-XCALC_KEYS = ["--key", "69,362", "--key", "113,362", "--readout", "38,9,186,25",
-              "--reset-key", "201,92", "--reset-every", "8"]
+XCALC_KEYS = ["--key", "69,346", "--key", "113,346", "--readout", "29,9,186,17",
+              "--reset-key", "201,76", "--reset-every", "8"]
+# Its application defaults name fonts by more specific resources for three
+# keys, so those need their own line to be outranked.
+XCALC_FONTS = [option for resource in ["XCalc*Font", "XCalc*ti.button3.font", "XCalc*ti.button21.font",
+                                       "XCalc*ti.button35.font"] for option in ["-xrm", f"{resource}: fixed"]]
 
 
 def parse_args():
@@ -70,16 +80,17 @@ def launches(args):
     for item in args.also:
         name, path = item.split("=", 1)
         found.append((name, QT_KEYS, [path, "--typed", str(lengths[0])]))
-    for name, path, keys in [("floor", floor, QT_KEYS), ("xcalc", xcalc, XCALC_KEYS)]:
+    for name, path, keys, options in [("floor", floor, QT_KEYS, []), ("xcalc", xcalc, XCALC_KEYS, XCALC_FONTS)]:
         if os.access(path, os.X_OK):
-            found.append((name, keys, [path]))
+            found.append((name, keys, [path, *options]))
         else:
             print(f"note: {name} ({path}) is not built or installed and is left out", file=sys.stderr)
     return found
 
 
 def launch(probe, keys, command, clicks, env, show_output):
-    """One launch under the probe; returns its clicks' figures."""
+    """One launch under the probe; returns its clicks' figures and how many
+    timed clicks it could not measure."""
     process = subprocess.Popen([probe, *keys, "--warm-up", "10", "--clicks", str(clicks), "--", *command],
                                env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, text=True)
@@ -95,13 +106,14 @@ def launch(probe, keys, command, clicks, env, show_output):
         fields = dict(field.split("=", 1) for field in line.split() if "=" in field)
         if "error" in fields or "missed" in fields:
             print(f"  {os.path.basename(command[0])}: {line}\n{err.rstrip()}", file=sys.stderr)
-        elif "readout_ms" in fields:
+        if "readout_ms" in fields:
             row = {key: float(value) for key, value in fields.items()}
             # How long the new readout trails the released key on screen:
             # near nothing when both come in one frame.
             row["lag_ms"] = row["readout_ms"] - row["key_ms"] if row["key_ms"] >= 0 else 0.0
             rows.append(row)
-    return rows
+    # A launch that failed measured none of its clicks.
+    return rows, clicks - len(rows)
 
 
 def inner(args):
@@ -116,19 +128,22 @@ def inner(args):
     base_env = startup.launch_environment(runtime, args.env)
 
     results = {name: [] for name, _, _ in programs}
+    unmeasured = {name: 0 for name, _, _ in programs}
     try:
         for round_number in range(args.rounds):
             shift = round_number % len(programs)
             for name, keys, command in programs[shift:] + programs[:shift]:
                 home = tempfile.mkdtemp(prefix="click-home-")
                 try:
-                    results[name] += launch(probe, keys, command, args.clicks, dict(base_env, HOME=home),
-                                            args.show_output)
+                    rows, missed = launch(probe, keys, command, args.clicks, dict(base_env, HOME=home),
+                                          args.show_output)
+                    results[name] += rows
+                    unmeasured[name] += missed
                 finally:
                     shutil.rmtree(home, ignore_errors=True)
     finally:
         shutil.rmtree(runtime, ignore_errors=True)
-    report(results, args)
+    report(results, unmeasured, args)
     return 0
 
 
@@ -137,7 +152,7 @@ def p95(values):
     return ordered[min(len(ordered) - 1, int(round(0.95 * (len(ordered) - 1))))]
 
 
-def report(results, args):
+def report(results, unmeasured, args):
     print(f"Clicks under Xvfb: {args.rounds} launches of each program, {args.clicks} timed clicks a launch after "
           "10 untimed; times from the button's release. Ratios are of medians in this run; \"/1 char\" "
           "compares with the calculator's shortest readout.")
@@ -169,6 +184,12 @@ def report(results, args):
               f"{m['key_ms']:10.2f}{m['lag_ms']:10.3f}{m['flushes']:8.0f}{m['cpu_ms']:8.3f}"
               f"{ratio(m['cpu_ms'], floor, 'cpu_ms'):>8}{ratio(m['cpu_ms'], xcalc, 'cpu_ms'):>8}"
               f"{ratio(m['cpu_ms'], first, 'cpu_ms') if calculator else '':>8}{len(rows):8}")
+    wanted = args.rounds * args.clicks
+    for name, missed in unmeasured.items():
+        if missed:
+            print(f"  note: {name} rests on {wanted - missed} of its {wanted} clicks: for {missed} the probe saw no "
+                  "drawing where the readout is watched, or the program failed (the reason is above); its key "
+                  "or readout places may not fit the window it drew.")
 
 
 def main():

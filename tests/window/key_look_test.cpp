@@ -1,5 +1,6 @@
-// A key keeps each of its looks as a picture after drawing it once; every
-// look must still be what Qt's own push button draws in the same state.
+// The keys are push buttons of the window's own class, which takes fewer
+// keyboard keys than Qt's; in every state they must still look exactly like
+// Qt's own push button, drawn again and again.
 
 #include "calculator_key.h"
 #include "offscreen_default.h"
@@ -53,8 +54,7 @@ private Q_SLOTS:
         for (const auto& [name, change] : looks) {
             change(key);
             change(plain);
-            // The first drawing of a look makes its picture, the next ones
-            // only copy it; both must be right.
+            // Drawing a look again must give the same pixels as the first.
             for (int time = 1; time <= 3; ++time) {
                 const QImage kept = key->grab().toImage().convertToFormat(QImage::Format_ARGB32);
                 const QImage own = plain->grab().toImage().convertToFormat(QImage::Format_ARGB32);
