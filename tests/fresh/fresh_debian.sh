@@ -163,7 +163,7 @@ step "the package route, in a second fresh root: apt-get build-dep, dpkg-buildpa
 root=$work/package-root
 fresh_root "$root"
 in_copy "apt-get build-dep -y -q ./" || fail "apt-get build-dep does not install the Build-Depends on a fresh Debian 12"
-in_copy "DEB_BUILD_OPTIONS=parallel=\$(nproc) dpkg-buildpackage -us -uc -b" ||
+in_copy "DEB_BUILD_OPTIONS=parallel=\${CMAKE_BUILD_PARALLEL_LEVEL:-\$(nproc)} dpkg-buildpackage -us -uc -b" ||
     fail "dpkg-buildpackage failed on a fresh Debian 12 with only the Build-Depends"
 system_paths >"$work/before"
 deb=$(in_root bash -c "cd $copy/.. && ls quillomar-bravelt_*.deb")
