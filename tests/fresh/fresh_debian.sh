@@ -162,6 +162,8 @@ in_copy "cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake
 step "the package route, in a second fresh root: apt-get build-dep, dpkg-buildpackage, apt-get install"
 root=$work/package-root
 fresh_root "$root"
+# A fresh root has no package lists yet; scripts/deps fetched them in the first.
+in_root apt-get update -q || fail "apt-get update failed in the fresh root"
 in_copy "apt-get build-dep -y -q ./" || fail "apt-get build-dep does not install the Build-Depends on a fresh Debian 12"
 in_copy "DEB_BUILD_OPTIONS=parallel=\${CMAKE_BUILD_PARALLEL_LEVEL:-\$(nproc)} dpkg-buildpackage -us -uc -b" ||
     fail "dpkg-buildpackage failed on a fresh Debian 12 with only the Build-Depends"
