@@ -50,7 +50,7 @@ QIcon CalculatorIcon()
     // PNG renderings only: loading the SVG would pull in the SVG image
     // plugin for a picture that never changes.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
+    for (int size : {CALCULATOR_ICON_SIZES})
         icon.addPixmap(QPixmap::fromImage(ReadPng(QStringLiteral(":/calculator-%1.png").arg(size))));
     return icon;
 }

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# usage: check_install_tree.sh BUILD_DIR APP_ID EXECUTABLE COMPONENT
+# usage: check_install_tree.sh BUILD_DIR APP_ID EXECUTABLE COMPONENT ICON_SIZES
 # Installs the build into a scratch DESTDIR, as a distribution's packaging
 # would, and checks that the tree holds exactly the expected files and that
 # they are what their names claim.
 set -euo pipefail
-build=$1 app_id=$2 executable=$3 component=$4
+build=$1 app_id=$2 executable=$3 component=$4 sizes=$5
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/common.sh"
 
@@ -16,7 +16,7 @@ DESTDIR=$destdir cmake --install "$build" --prefix /usr --component "$component"
 
 # Anything more (a static engine library, headers, test programs) would be
 # another rule leaking into what users get.
-if ! diff -u <(expected_files "$app_id" "$executable" | sort) \
+if ! diff -u <(expected_files "$app_id" "$executable" "$sizes" | sort) \
         <(cd "$destdir" && find . ! -type d | sed 's|^\./||' | sort); then
     echo "installed tree differs from the expected files (- expected, + installed)"
     exit 1
@@ -37,11 +37,8 @@ if runpath=$(readelf -d "$destdir/$program" | grep -E '\((RUNPATH|RPATH)\)'); th
     fail "installed $program has a run path: $runpath"
 fi
 
-# The manual page is what `man` reads: gzip without a stored name or time,
-# and roff that man renders without a warning.
-page=usr/share/man/man1/$executable.1.gz
-[[ $(describe "$page") == "gzip compressed data, max compression, from Unix"* ]] \
-    || fail "$page is not gzip -9n output: $(describe "$page")"
+# The manual page renders without a warning.
+page=usr/share/man/man1/$executable.1
 if warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$destdir/$page" 2>&1 >/dev/null) \
         && [ -n "$warnings" ]; then
     fail "man warns about $page: $warnings"

@@ -1,21 +1,27 @@
 # Sourced by the install, uninstall and package checks.
 
-# The files an installation under /usr must hold, one a line.
+# The files an installation under /usr must hold, one a line. SIZES are the
+# icon sizes, joined with colons; "deb" adds what debhelper puts in the
+# package besides, and has the manual page compressed as it does.
 expected_files() {
-    local app_id=$1 executable=$2 size language
+    local app_id=$1 executable=$2 sizes=$3 kind=${4:-install} size language
     echo "usr/bin/$executable"
     echo "usr/share/applications/$app_id.desktop"
     echo "usr/share/metainfo/$app_id.metainfo.xml"
     echo "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
-    for size in 16 32 48 64 128; do
+    for size in ${sizes//:/ }; do
         echo "usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     done
-    echo "usr/share/man/man1/$executable.1.gz"
     for language in ar de es fr; do
         echo "usr/share/quillomar-bravelt/translations/quillomar-bravelt_$language.qm"
     done
-    echo "usr/share/doc/quillomar-bravelt/copyright"
-    echo "usr/share/doc/quillomar-bravelt/changelog.Debian.gz"
+    if [ "$kind" = deb ]; then
+        echo "usr/share/man/man1/$executable.1.gz"
+        echo "usr/share/doc/quillomar-bravelt/copyright"
+        echo "usr/share/doc/quillomar-bravelt/changelog.Debian.gz"
+    else
+        echo "usr/share/man/man1/$executable.1"
+    fi
 }
 
 # The checks install only COMPONENT, so that the install script writes

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Both README routes on a Debian 12 that has nothing but its base system, as a
-# newcomer would meet them: a minbase root made with mmdebstrap from the same
-# Debian archive this machine's apt uses, with the committed project copied
-# into /root. There, in order:
+# The README's routes on a Debian 12 that has nothing but its base system, as
+# a newcomer would meet them: a minbase root made with mmdebstrap from the
+# same Debian archive this machine's apt uses, with the committed project
+# copied into /root. There, in order:
 #   1. scripts/run, as the README gives it: it must install what it needs,
 #      build, and open the calculator's window.
 #   2. The by-hand route, its cmake, build and ctest commands as written,
 #      with the packages the README points to for it: build.txt and the
 #      test-*.txt lists, installed by apt-get straight from the lists.
-#   3. The package route as written, then the installed program must open its
-#      window, and after `apt-get purge` nothing of the package may be left.
+#   3. The package route as written, in a second fresh root, as a build
+#      daemon would: only debian/control's Build-Depends, then
+#      dpkg-buildpackage; the installed program must open its window, after
+#      `apt-get purge` nothing of the package may be left, and the package's
+#      own tests, debian/tests, pass under autopkgtest.
 # A window counts as open when it is mapped on a headless weston outside the
 # root (tests/wayland/wayland_weston.sh).
 # The root's tarball and apt's downloads are cached under
@@ -104,11 +107,15 @@ else
 fi
 
 # An interrupted run leaves no mounts (in_root.sh keeps them in a namespace
-# of their own), only the unpacked root, which this removes.
+# of their own), only the unpacked roots, which this removes.
+# fresh_root DIR: a new root from the tarball, the committed tree in it.
+fresh_root() {
+    mkdir "$1"
+    tar -xf "$tarball" -C "$1" --numeric-owner
+    git -C "$project" archive --prefix="${copy#/}/" HEAD | tar -x -C "$1"
+}
 root=$work/root
-mkdir "$root"
-tar -xf "$tarball" -C "$root" --numeric-owner
-git -C "$project" archive --prefix="${copy#/}/" HEAD | tar -x -C "$root"
+fresh_root "$root"
 if [ -n "$(git -C "$project" status --porcelain --untracked-files=no)" ]; then
     echo "note: uncommitted changes are not in the copy; it is commit $(git -C "$project" rev-parse --short HEAD)"
 fi
@@ -119,6 +126,12 @@ window_opens() {
     local seconds=$1
     shift
     "$project/tests/wayland/wayland_weston.sh" "$app_id" "$seconds" "$here/in_root.sh" "$root" "$cache/archives" "$@"
+}
+# Every path outside what apt, dpkg, logs and scratch space keep.
+system_paths() {
+    in_root find / -xdev -path /proc -prune -o -path /root -prune -o -path /var/cache -prune \
+        -o -path /var/log -prune -o -path /var/lib/apt -prune -o -path /var/lib/dpkg -prune \
+        -o -path /tmp -prune -o -path /run -prune -o -print | sort
 }
 
 step "scripts/run"
@@ -146,13 +159,17 @@ in_copy "cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake
 "$here/in_root.sh" --offline "$root" "$cache/archives" bash -c "cd $copy && ctest --test-dir build --output-on-failure" ||
     fail "the README's ctest failed on a fresh Debian 12"
 
-step "the package route: cpack, then apt-get install"
-in_copy "$(lists scripts/packages/package.txt)" || fail "the package list does not install on a fresh Debian 12"
-in_root find / -xdev -path /proc -prune -o -path /root -prune -o -path /var/cache -prune \
-    -o -path /var/log -prune -o -path /var/lib/apt -prune -o -path /var/lib/dpkg -prune \
-    -o -path /tmp -prune -o -path /run -prune -o -print | sort >"$work/before"
-in_copy "(cd build && cpack -G DEB) && apt-get install -y ./build/quillomar-bravelt_*.deb" ||
-    fail "the README's package route failed on a fresh Debian 12"
+step "the package route, in a second fresh root: apt-get build-dep, dpkg-buildpackage, apt-get install"
+root=$work/package-root
+fresh_root "$root"
+# A fresh root has no package lists yet; scripts/deps fetched them in the first.
+in_root apt-get update -q || fail "apt-get update failed in the fresh root"
+in_copy "apt-get build-dep -y -q ./" || fail "apt-get build-dep does not install the Build-Depends on a fresh Debian 12"
+in_copy "DEB_BUILD_OPTIONS=parallel=\${CMAKE_BUILD_PARALLEL_LEVEL:-\$(nproc)} dpkg-buildpackage -us -uc -b" ||
+    fail "dpkg-buildpackage failed on a fresh Debian 12 with only the Build-Depends"
+system_paths >"$work/before"
+deb=$(in_root bash -c "cd $copy/.. && ls quillomar-bravelt_*.deb")
+in_root apt-get install -y -q "/root/$deb" || fail "apt-get install ./$deb failed on a fresh Debian 12"
 in_root dpkg -L quillomar-bravelt | sort >"$work/package-files"
 grep -qx /usr/bin/quillomar-bravelt "$work/package-files" || fail "the package has no /usr/bin/quillomar-bravelt"
 
@@ -161,9 +178,7 @@ window_opens 60 /usr/bin/quillomar-bravelt || fail "the installed program did no
 
 step "apt-get purge"
 in_root apt-get purge -y quillomar-bravelt || fail "apt-get purge quillomar-bravelt failed"
-in_root find / -xdev -path /proc -prune -o -path /root -prune -o -path /var/cache -prune \
-    -o -path /var/log -prune -o -path /var/lib/apt -prune -o -path /var/lib/dpkg -prune \
-    -o -path /tmp -prune -o -path /run -prune -o -print | sort >"$work/after"
+system_paths >"$work/after"
 # What is new since before the install and no installed package owns: the
 # packages the .deb pulled in stay (no autoremove), nothing else may.
 in_root bash -c 'cat /var/lib/dpkg/info/*.list' | sort -u >"$work/owned"
@@ -180,5 +195,10 @@ if [ -s "$work/left" ]; then
 fi
 echo "purged: none of its $(wc -l <"$work/package-files") paths and nothing new is left"
 
+step "autopkgtest on the built package"
+in_copy "$(lists scripts/packages/test-autopkgtest.txt)" || fail "the autopkgtest list does not install on a fresh Debian 12"
+in_root autopkgtest --output-dir /root/autopkgtest "/root/$deb" "$copy/" -- null ||
+    fail "the package's autopkgtest failed"
+
 step "passed"
-echo "both README routes work on a fresh Debian 12 ($SECONDS s)"
+echo "the README's routes and the package's autopkgtest work on a fresh Debian 12 ($SECONDS s)"

@@ -12,11 +12,13 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -281,9 +283,19 @@ private Q_SLOTS:
 
         // The icon follows the first frame.
         QTRY_VERIFY(!m_Window->windowIcon().availableSizes().isEmpty());
+        // Every rendering the resources hold, as the installed icons are.
         const QList<QSize> iconSizes = m_Window->windowIcon().availableSizes();
-        for (int size : {16, 32, 48, 64, 128})
+        const QRegularExpression rendering(QStringLiteral("^calculator-([0-9]+)\\.png$"));
+        int renderings = 0;
+        for (const QString& file : QDir(QStringLiteral(":/")).entryList(QDir::Files)) {
+            const QRegularExpressionMatch match = rendering.match(file);
+            if (!match.hasMatch())
+                continue;
+            ++renderings;
+            const int size = match.captured(1).toInt();
             QVERIFY2(iconSizes.contains(QSize(size, size)), qPrintable(QString("no %1 px icon").arg(size)));
+        }
+        QVERIFY(renderings > 1);
     }
 
     void fontIsSetOnceOnTheWindow()

@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# usage: check_package.sh [JOBS]
+# Builds the source and binary packages with dpkg-buildpackage twice, from
+# copies of this tree at the same commit, in different folders, at different
+# times, under a different umask, time zone and locale, and checks that the
+# binary packages are byte for byte the same. Then reviews the first build
+# as a distribution would: its compile and link commands, the hardening of
+# the program, the package's contents and fields, its debug symbols, and
+# lintian on the whole upload.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+src=$(cd "$here/../.." && pwd)
+jobs=${1:-$(nproc)}
+source "$here/common.sh"
+# The date must come from the changelog, not from whoever runs this.
+unset SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS DEB_BUILD_MAINT_OPTIONS
+
+# A review that cannot run must not pass.
+for tool in dpkg-buildpackage dh lintian hardening-check; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/deps test installs it)"; exit 1; }
+done
+
+package=quillomar-bravelt
+app_id=$(sed -n 's/^set(CALCULATOR_APP_ID "\(.*\)")$/\1/p' "$src/CMakeLists.txt")
+sizes=$(sed -n 's/^set(CALCULATOR_ICON_SIZES \(.*\))$/\1/p' "$src/CMakeLists.txt" | tr ' ' :)
+version=$(dpkg-parsechangelog -l "$src/debian/changelog" -SVersion)
+epoch=$(dpkg-parsechangelog -l "$src/debian/changelog" -STimestamp)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+is_checkout=0
+if top=$(git -C "$src" rev-parse --show-toplevel 2>/dev/null) \
+        && [ "$(cd "$top" && pwd -P)" = "$(cd "$src" && pwd -P)" ]; then
+    is_checkout=1
+fi
+
+# A clone at the same commit, as a second machine would have it, with the
+# uncommitted changes laid over it so that a run before committing checks
+# the tree as it is. Without git, a plain copy.
+copy_tree() {
+    local dest=$1
+    if [ $is_checkout -eq 1 ]; then
+        git clone --quiet --shared --no-checkout "$src" "$dest"
+        git -C "$dest" checkout --quiet --detach "$(git -C "$src" rev-parse HEAD)"
+        git -C "$src" ls-files -z --cached --others --exclude-standard \
+            | tar -C "$src" --null --files-from=- --ignore-failed-read -c 2>/dev/null \
+            | tar -C "$dest" -x --touch
+        git -C "$src" ls-files -z --deleted | (cd "$dest" && xargs -0 -r rm -f --)
+        rm -rf "$dest/.git"
+    else
+        mkdir -p "$dest"
+        tar -C "$src" --exclude='./build*' --exclude=./.cache -c . | tar -C "$dest" -x --touch
+    fi
+}
+
+# build TREE: the upstream tarball beside it, as a source package needs,
+# then the source and binary packages, into the folder above TREE.
+build() {
+    local tree=$1 name
+    name=$(basename "$tree")
+    copy_tree "$tree"
+    tar -C "$(dirname "$tree")" --exclude="$name/debian" -cJf \
+        "$(dirname "$tree")/${package}_${version%-*}.orig.tar.xz" "$name"
+    if ! (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc) >"$scratch/log" 2>&1; then
+        cat "$scratch/log"; exit 1
+    fi
+}
+
+first=$scratch/a/$package
+second=$scratch/second/copy/of/the/tree/$package-source
+started=$(date +%s)
+(umask 0022 && TZ=UTC LC_ALL=C.UTF-8 build "$first")
+# The file times in the second copy, and the clock, must differ.
+while [ "$(date +%s)" -le "$started" ]; do sleep 0.1; done
+(umask 0002 && TZ=NZST-12 LC_ALL=C build "$second")
+
+failures=0
+fail() { echo "$*"; failures=$((failures + 1)); }
+
+# list PACKAGE N: every entry with its mode, owner, time and checksum.
+list() {
+    local root
+    root=$scratch/unpacked/$(basename "$1")-$2
+    rm -rf "$root" && mkdir -p "$(dirname "$root")"
+    dpkg-deb --raw-extract "$1" "$root"
+    (cd "$root" && find . -mindepth 1 -printf '%M %u %g %TY-%Tm-%Td %TT %p\n' | sort -k6 \
+        && find . -type f -exec sha256sum {} + | sort -k2)
+}
+
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+deb=$scratch/a/${package}_${version}_$arch.deb
+ddeb=$scratch/a/$package-dbgsym_${version}_$arch.deb
+for built in "$deb" "$ddeb"; do
+    name=$(basename "$built")
+    other=$(dirname "$second")/$name
+    if [ ! -f "$built" ] || [ ! -f "$other" ]; then
+        fail "$name was not made by both builds: $(cd "$scratch/a" && ls ./*.deb) / $(cd "$(dirname "$second")" && ls ./*.deb)"
+    elif ! cmp -s "$built" "$other"; then
+        fail "$name differs between the two builds"
+        for member in $(ar t "$built"); do
+            cmp -s <(ar p "$built" "$member") <(ar p "$other" "$member") || echo "  member $member differs"
+        done
+        diff -u <(list "$built" 1) <(list "$other" 2) | sed 's/^/  /' || true
+    else
+        # Both the same could still be both stamped with the build's time.
+        stamps=$(dpkg-deb --fsys-tarfile "$built" | tar -t --verbose --utc --full-time \
+            | awk '{ print $4 "T" $5 "Z" }' | xargs -I{} date -u -d {} +%s | sort -u)
+        [ "$stamps" = "$epoch" ] || fail "$name has times other than the changelog's ($epoch): $(tr '\n' ' ' <<<"$stamps")"
+    fi
+done
+[ $failures -eq 0 ] || exit 1
+
+# What the compiler and linker were told, for every file of the program's
+# build: what dpkg-buildflags gives with hardening=+all, and -fcf-protection.
+build_dir=$first/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)
+compile_flags=(-fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wformat -Werror=format-security -fcf-protection)
+compiles=$(grep -F '"command":' "$build_dir/compile_commands.json")
+[ -n "$compiles" ] || fail "no compile commands in $build_dir/compile_commands.json"
+while IFS= read -r command; do
+    for flag in "${compile_flags[@]}"; do
+        [[ " ${command%\"*} " == *" $flag "* ]] \
+            || fail "compiled without $flag: $(grep -o '[^ ]*\.cpp' <<<"$command" | tail -n1)"
+    done
+done <<<"$compiles"
+link=$(ninja -C "$build_dir" -t commands app/$package | tail -n1)
+for flag in -Wl,-z,relro -Wl,-z,now; do
+    [[ " $link " == *" $flag "* ]] || fail "linked without $flag: $link"
+done
+
+root=$scratch/root
+dpkg-deb --extract "$deb" "$root"
+program=$root/usr/bin/$package
+# Qt's memcpy, memmove and memset calls have sizes the compiler cannot know,
+# so they stay unchecked: the compile commands above show fortification.
+# Debian 12's glibc start-up files carry no IBT note, so the linker leaves
+# the program without one; the endbr64 below shows -fcf-protection.
+hardening-check --nofortify --nocfprotection "$program" >"$scratch/hardening" \
+    || fail "hardening-check: $(cat "$scratch/hardening")"
+objdump --disassemble=main "$build_dir/app/$package" | grep -A1 '<main>:' | grep endbr64 >/dev/null \
+    || fail "main does not start with endbr64: built without -fcf-protection"
+dynamic=$(readelf --dynamic --wide "$program")
+! grep -Eq '\((RUNPATH|RPATH)\)' <<<"$dynamic" || fail "program has a run path: $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
+! readelf --section-headers --wide "$program" | grep '\.debug_info' >/dev/null || fail "program is not stripped"
+
+listing=$(dpkg-deb --contents "$deb")
+if ! diff -u <(expected_files "$app_id" "$package" "$sizes" deb | sort) \
+        <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" | sort); then
+    fail "package contents differ from the expected files (- expected, + packaged)"
+fi
+grep -q "^-rwxr-xr-x root/root .* ./usr/bin/$package\$" <<<"$listing" \
+    || fail "program is not packaged as root-owned and executable: $(grep "usr/bin/" <<<"$listing")"
+
+field() { dpkg-deb --field "$1" "$2"; }
+[ "$(field "$deb" Section)" = math ] || fail "Section: $(field "$deb" Section)"
+has() { grep -Eq "(^|, )$2( |,|$)" <<<"$1"; }
+# libqt6widgets6 shows that dpkg-shlibdeps ran.
+for dependency in libqt6widgets6 qt6-qpa-plugins; do
+    has "$(field "$deb" Depends)" "$dependency" || fail "Depends lacks $dependency: $(field "$deb" Depends)"
+done
+for recommended in qt6-wayland qt6-translations-l10n; do
+    has "$(field "$deb" Recommends)" "$recommended" || fail "Recommends lacks $recommended: $(field "$deb" Recommends)"
+done
+
+# A crash report names the program's build id; the -dbgsym package must hold
+# debug information under that id, with paths from the source root.
+build_id=$(readelf --notes "$program" | sed -n 's/.*Build ID: \([0-9a-f]*\)/\1/p')
+[ "$(field "$ddeb" Build-Ids)" = "$build_id" ] || fail "dbgsym Build-Ids: $(field "$ddeb" Build-Ids), program: $build_id"
+dpkg-deb --extract "$ddeb" "$root"
+debug=$root/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
+# grep reads it all: dwz's partial units come first, and an early exit
+# would fail readelf's write.
+readelf --debug-dump=info "$debug" 2>/dev/null | grep 'DW_AT_name.*: \./app/main\.cpp$' >/dev/null \
+    || fail "${debug#"$root"} has no debug information for app/main.cpp, or under an unmapped path"
+
+# Each tag left is explained where it is allowed.
+allowed=(
+    # The first changelog entry of a Debian package closes its "intent to
+    # package" bug. This one has none: it is built by its own project, not
+    # uploaded to Debian, and an invented bug number would be worse.
+    "W: $package: initial-upload-closes-no-bugs "
+    # The project has no web site, no release downloads a watch file could
+    # follow and no addresses for debian/upstream/metadata.
+    "I: $package source: debian-watch-file-is-missing"
+    "P: $package source: no-homepage-field"
+    "X: $package source: upstream-metadata-file-is-missing"
+)
+tags=$(lintian --pedantic -I -E --tag-display-limit 0 \
+        "$scratch/a/${package}_${version}_$arch.changes" 2>&1 \
+        | grep -v '^running with root privileges is not recommended!$' || true)
+while IFS= read -r tag; do
+    [ -n "$tag" ] || continue
+    known=0
+    for prefix in "${allowed[@]}"; do
+        [[ $tag == "$prefix"* ]] && known=1
+    done
+    [ $known -eq 1 ] || fail "lintian: $tag"
+done <<<"$tags"
+echo "$tags"
+
+exit $((failures > 0))
