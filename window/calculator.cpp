@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -88,22 +89,17 @@ Calculator::Calculator(CalculatorEngine::SeparatorSource decimalSeparator, QWidg
     font.setBold(true);
     setFont(font);
 
-    for (const ControlSpec& control : Controls)
-        Build(control);
-
-    std::vector<const ControlSpec*> byTab;
+    // Tab follows the keys' tab indexes, not the order they are made in.
+    std::vector<std::pair<int, QWidget*>> keysByTab;
     for (const ControlSpec& control : Controls) {
+        QWidget* widget = Build(control);
         if (control.Kind == ControlKind::Key)
-            byTab.push_back(&control);
+            keysByTab.emplace_back(control.TabIndex, widget);
     }
-    std::ranges::sort(byTab, {}, &ControlSpec::TabIndex);
-    const auto key = [this](const ControlSpec* control) {
-        return findChild<QPushButton*>(ToQString(control->Name)
-                                       + (control->Index ? QString::number(*control->Index) : QString()));
-    };
-    for (std::size_t i = 1; i < byTab.size(); ++i)
-        setTabOrder(key(byTab[i - 1]), key(byTab[i]));
-    key(byTab.front())->setFocus();
+    std::ranges::sort(keysByTab, {}, &std::pair<int, QWidget*>::first);
+    for (std::size_t i = 1; i < keysByTab.size(); ++i)
+        setTabOrder(keysByTab[i - 1].second, keysByTab[i].second);
+    keysByTab.front().second->setFocus();
 
     m_Engine.Reset();
     ShowReadout();
@@ -123,7 +119,7 @@ void Calculator::paintEvent(QPaintEvent* event)
     QTimer::singleShot(0, this, [this] { setWindowIcon(CalculatorIcon()); });
 }
 
-void Calculator::Build(const ControlSpec& control)
+QWidget* Calculator::Build(const ControlSpec& control)
 {
     QWidget* container = control.Parent == Container::Picture1 ? static_cast<QWidget*>(m_Picture1) : this;
     QWidget* widget = nullptr;
@@ -143,14 +139,14 @@ void Calculator::Build(const ControlSpec& control)
         widget = MakeKey(control, container);
         break;
     }
-    widget->setObjectName(ToQString(control.Name)
-                          + (control.Index ? QString::number(*control.Index) : QString()));
+    widget->setObjectName(ObjectName(control));
     // Places are measured inside the container's border.
     widget->setGeometry(PixelRect(control).translated(container->contentsRect().topLeft()));
     // A label free to change its size asks its parent to lay out again at
     // every new text; the readout never grows, so it never needs to ask.
     if (widget == m_Readout)
         widget->setFixedSize(widget->size());
+    return widget;
 }
 
 QPushButton* Calculator::MakeKey(const ControlSpec& control, QWidget* container)
@@ -161,50 +157,19 @@ QPushButton* Calculator::MakeKey(const ControlSpec& control, QWidget* container)
     key->setAutoDefault(false);
     key->setDefault(false);
 
-    switch (control.OnClick) {
-    case Click::Number:
-        m_Number.at(static_cast<std::size_t>(*control.Index)) = key;
-        connect(key, &QPushButton::clicked, this, [this, index = *control.Index] { NumberClick(index); });
-        break;
-    case Click::Operator:
-        m_Operator.at(static_cast<std::size_t>(*control.Index)) = key;
-        connect(key, &QPushButton::clicked, this, [this, index = *control.Index] { OperatorClick(index); });
-        break;
-    case Click::Decimal:
-        connect(key, &QPushButton::clicked, this, [this] { m_Engine.PressDecimal(); ShowReadout(); });
-        break;
-    case Click::Percent:
-        connect(key, &QPushButton::clicked, this, [this] {
-            m_Engine.PressPercent();
-            ShowReadout();
-            AnnounceReadout();
-        });
-        break;
-    case Click::Cancel:
-        connect(key, &QPushButton::clicked, this, [this] { m_Engine.PressCancel(); ShowReadout(); });
-        break;
-    case Click::CancelEntry:
-        connect(key, &QPushButton::clicked, this, [this] { m_Engine.PressCancelEntry(); ShowReadout(); });
-        break;
-    case Click::Nothing:
-        break;
-    }
+    connect(key, &QPushButton::clicked, this, [this, &control, key] { Click(control, *key); });
     return key;
 }
 
-// The engine knows keys only by their captions, so the caption is read at
-// the moment of the click: relabelling a key changes what it does.
-void Calculator::NumberClick(std::int16_t index)
+// The engine knows the digit and operator keys only by their captions, so
+// the caption is read at the moment of the click: relabelling a key changes
+// what it does.
+void Calculator::Click(const ControlSpec& control, const QPushButton& key)
 {
-    m_Engine.PressNumber(m_Number.at(static_cast<std::size_t>(index))->text().toStdString());
+    control.OnClick(m_Engine, key.text().toStdString());
     ShowReadout();
-}
-
-void Calculator::OperatorClick(std::int16_t index)
-{
-    m_Engine.PressOperator(m_Operator.at(static_cast<std::size_t>(index))->text().toStdString());
-    ShowReadout();
-    AnnounceReadout();
+    if (control.AfterClick == Heard::Result)
+        AnnounceReadout();
 }
 
 void Calculator::ShowReadout()

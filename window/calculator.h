@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <array>
-#include <cstdint>
 #include <string>
 
 class QMessageBox;
@@ -15,7 +13,7 @@ class ReadoutLabel;
 class ResultAnnouncement;
 struct ControlSpec;
 
-// The program's only window: the readout, the nineteen keys and the
+// The program's only window: the readout, the keys and the
 // division-by-zero warning. It owns the engine; a click makes one engine
 // call and the readout then shows the engine's text.
 class Calculator : public QWidget {
@@ -34,10 +32,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Build(const ControlSpec& control);
+    QWidget* Build(const ControlSpec& control);
     QPushButton* MakeKey(const ControlSpec& control, QWidget* container);
-    void NumberClick(std::int16_t index);
-    void OperatorClick(std::int16_t index);
+    void Click(const ControlSpec& control, const QPushButton& key);
     void ShowReadout();
     void AnnounceReadout();
     void ShowWarning(const std::string& message, const std::string& title);
@@ -46,8 +43,6 @@ private:
     PicturePanel* m_Picture1 = nullptr;
     ReadoutLabel* m_Readout = nullptr;
     ResultAnnouncement* m_Announcement = nullptr;
-    std::array<QPushButton*, 10> m_Number{};
-    std::array<QPushButton*, 5> m_Operator{};
     // Made on the first warning, so start-up builds nothing it may not need.
     QMessageBox* m_Warning = nullptr;
     // What the readout was last given, to skip keys that leave it as it is.

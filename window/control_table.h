@@ -4,7 +4,9 @@
 // them. The window builds itself from this table in one loop, so a place,
 // caption or tab stop is changed here and nowhere else.
 
-#include <QtGlobal>
+#include "calculator_engine.h"
+
+#include <QString>
 
 #include <algorithm>
 #include <array>
@@ -30,15 +32,26 @@ enum class Container : std::uint8_t {
     Picture1,
 };
 
-// What a click calls in the engine.
-enum class Click : std::uint8_t {
-    Nothing,
-    Number,       // PressNumber with the key's caption at the moment of the click
-    Operator,     // PressOperator, likewise
-    Decimal,
-    Percent,
-    Cancel,
-    CancelEntry,
+// What a click calls in the engine. It is given the key's caption as the
+// key reads at the moment of the click: the digit and operator keys pass it
+// on, so relabelling one of them changes what it does; the others have a
+// fixed operation and ignore it.
+using ClickCall = void (*)(CalculatorEngine& engine, std::string_view caption);
+
+template <void (CalculatorEngine::*Press)(std::string_view)>
+inline constexpr ClickCall WithCaption = [](CalculatorEngine& engine, std::string_view caption) {
+    (engine.*Press)(caption);
+};
+
+template <void (CalculatorEngine::*Press)()>
+inline constexpr ClickCall Plain = [](CalculatorEngine& engine, std::string_view) { (engine.*Press)(); };
+
+// What a screen reader hears of a click besides the key's own name: a key
+// that finishes a number is answered with the readout, as on a talking
+// calculator; a digit is not, or every digit would repeat the whole number.
+enum class Heard : std::uint8_t {
+    KeyAlone,
+    Result,
 };
 
 struct ControlSpec {
@@ -53,56 +66,67 @@ struct ControlSpec {
     int Width;
     int Height;
     int TabIndex;
-    Click OnClick;
+    ClickCall OnClick;  // null for the panel and the readout
+    Heard AfterClick;
     // What a screen reader says for a key or the panel; for the readout,
     // whose name is the number it shows, this becomes its description.
     // English here, marked for translation; the window shows it translated.
     std::string_view Accessible;
 };
 
-inline constexpr std::array<ControlSpec, 21> Controls{{
-    {ControlKind::Panel, "Picture1", {}, "", Container::Window, 240, 720, 2655, 3015, 9, Click::Nothing, QT_TRANSLATE_NOOP("Calculator", "keypad")},
-    {ControlKind::Key, "Number", 7, "7", Container::Picture1, 240, 360, 600, 480, 20, Click::Number, QT_TRANSLATE_NOOP("Calculator", "seven")},
-    {ControlKind::Key, "Number", 8, "8", Container::Picture1, 960, 360, 600, 480, 19, Click::Number, QT_TRANSLATE_NOOP("Calculator", "eight")},
-    {ControlKind::Key, "Number", 9, "9", Container::Picture1, 1680, 360, 600, 480, 18, Click::Number, QT_TRANSLATE_NOOP("Calculator", "nine")},
-    {ControlKind::Key, "Number", 4, "4", Container::Picture1, 240, 960, 600, 480, 17, Click::Number, QT_TRANSLATE_NOOP("Calculator", "four")},
-    {ControlKind::Key, "Number", 5, "5", Container::Picture1, 960, 960, 600, 480, 16, Click::Number, QT_TRANSLATE_NOOP("Calculator", "five")},
-    {ControlKind::Key, "Number", 6, "6", Container::Picture1, 1680, 960, 600, 480, 15, Click::Number, QT_TRANSLATE_NOOP("Calculator", "six")},
-    {ControlKind::Key, "Number", 1, "1", Container::Picture1, 240, 1560, 600, 480, 14, Click::Number, QT_TRANSLATE_NOOP("Calculator", "one")},
-    {ControlKind::Key, "Number", 2, "2", Container::Picture1, 960, 1560, 600, 480, 13, Click::Number, QT_TRANSLATE_NOOP("Calculator", "two")},
-    {ControlKind::Key, "Number", 3, "3", Container::Picture1, 1680, 1560, 600, 480, 12, Click::Number, QT_TRANSLATE_NOOP("Calculator", "three")},
-    {ControlKind::Key, "Number", 0, "0", Container::Picture1, 240, 2160, 1320, 480, 11, Click::Number, QT_TRANSLATE_NOOP("Calculator", "zero")},
-    {ControlKind::Key, "Decimal", {}, ".", Container::Picture1, 1680, 2160, 600, 480, 10, Click::Decimal, QT_TRANSLATE_NOOP("Calculator", "decimal point")},
-    {ControlKind::Key, "Cancel", {}, "C", Container::Window, 3720, 1080, 600, 480, 0, Click::Cancel, QT_TRANSLATE_NOOP("Calculator", "clear")},
-    {ControlKind::Key, "CancelEntry", {}, "CE", Container::Window, 3720, 1680, 600, 480, 1, Click::CancelEntry, QT_TRANSLATE_NOOP("Calculator", "clear entry")},
-    {ControlKind::Key, "Operator", 3, "-", Container::Window, 3000, 1680, 600, 480, 3, Click::Operator, QT_TRANSLATE_NOOP("Calculator", "minus")},
-    {ControlKind::Key, "Operator", 2, "X", Container::Window, 3000, 1080, 600, 480, 4, Click::Operator, QT_TRANSLATE_NOOP("Calculator", "multiply")},
-    {ControlKind::Key, "Operator", 0, "/", Container::Window, 3000, 2280, 600, 480, 5, Click::Operator, QT_TRANSLATE_NOOP("Calculator", "divide")},
-    {ControlKind::Key, "Percent", {}, "%", Container::Window, 3720, 2280, 600, 480, 7, Click::Percent, QT_TRANSLATE_NOOP("Calculator", "percent")},
-    {ControlKind::Key, "Operator", 1, "+", Container::Window, 3000, 2880, 600, 480, 2, Click::Operator, QT_TRANSLATE_NOOP("Calculator", "plus")},
-    {ControlKind::Key, "Operator", 4, "=", Container::Window, 3720, 2880, 600, 480, 6, Click::Operator, QT_TRANSLATE_NOOP("Calculator", "equals")},
-    {ControlKind::Label, "Readout", {}, "0.", Container::Window, 240, 240, 4080, 375, 8, Click::Nothing, QT_TRANSLATE_NOOP("Calculator", "readout")},
-}};
+inline constexpr auto Controls = std::to_array<ControlSpec>({
+    {ControlKind::Panel, "Picture1", {}, "", Container::Window, 240, 720, 2655, 3015, 9, nullptr, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "keypad")},
+    {ControlKind::Key, "Number", 7, "7", Container::Picture1, 240, 360, 600, 480, 20, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "seven")},
+    {ControlKind::Key, "Number", 8, "8", Container::Picture1, 960, 360, 600, 480, 19, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "eight")},
+    {ControlKind::Key, "Number", 9, "9", Container::Picture1, 1680, 360, 600, 480, 18, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "nine")},
+    {ControlKind::Key, "Number", 4, "4", Container::Picture1, 240, 960, 600, 480, 17, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "four")},
+    {ControlKind::Key, "Number", 5, "5", Container::Picture1, 960, 960, 600, 480, 16, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "five")},
+    {ControlKind::Key, "Number", 6, "6", Container::Picture1, 1680, 960, 600, 480, 15, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "six")},
+    {ControlKind::Key, "Number", 1, "1", Container::Picture1, 240, 1560, 600, 480, 14, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "one")},
+    {ControlKind::Key, "Number", 2, "2", Container::Picture1, 960, 1560, 600, 480, 13, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "two")},
+    {ControlKind::Key, "Number", 3, "3", Container::Picture1, 1680, 1560, 600, 480, 12, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "three")},
+    {ControlKind::Key, "Number", 0, "0", Container::Picture1, 240, 2160, 1320, 480, 11, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "zero")},
+    {ControlKind::Key, "Decimal", {}, ".", Container::Picture1, 1680, 2160, 600, 480, 10, Plain<&CalculatorEngine::PressDecimal>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "decimal point")},
+    {ControlKind::Key, "Cancel", {}, "C", Container::Window, 3720, 1080, 600, 480, 0, Plain<&CalculatorEngine::PressCancel>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "clear")},
+    {ControlKind::Key, "CancelEntry", {}, "CE", Container::Window, 3720, 1680, 600, 480, 1, Plain<&CalculatorEngine::PressCancelEntry>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "clear entry")},
+    {ControlKind::Key, "Operator", 3, "-", Container::Window, 3000, 1680, 600, 480, 3, WithCaption<&CalculatorEngine::PressOperator>, Heard::Result, QT_TRANSLATE_NOOP("Calculator", "minus")},
+    {ControlKind::Key, "Operator", 2, "X", Container::Window, 3000, 1080, 600, 480, 4, WithCaption<&CalculatorEngine::PressOperator>, Heard::Result, QT_TRANSLATE_NOOP("Calculator", "multiply")},
+    {ControlKind::Key, "Operator", 0, "/", Container::Window, 3000, 2280, 600, 480, 5, WithCaption<&CalculatorEngine::PressOperator>, Heard::Result, QT_TRANSLATE_NOOP("Calculator", "divide")},
+    {ControlKind::Key, "Percent", {}, "%", Container::Window, 3720, 2280, 600, 480, 7, Plain<&CalculatorEngine::PressPercent>, Heard::Result, QT_TRANSLATE_NOOP("Calculator", "percent")},
+    {ControlKind::Key, "Operator", 1, "+", Container::Window, 3000, 2880, 600, 480, 2, WithCaption<&CalculatorEngine::PressOperator>, Heard::Result, QT_TRANSLATE_NOOP("Calculator", "plus")},
+    {ControlKind::Key, "Operator", 4, "=", Container::Window, 3720, 2880, 600, 480, 6, WithCaption<&CalculatorEngine::PressOperator>, Heard::Result, QT_TRANSLATE_NOOP("Calculator", "equals")},
+    {ControlKind::Label, "Readout", {}, "0.", Container::Window, 240, 240, 4080, 375, 8, nullptr, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "readout")},
+});
 
-inline constexpr std::size_t NumberCount = 10;
-inline constexpr std::size_t OperatorCount = 5;
-
-// The window keeps one pointer per array element, indexed directly.
-constexpr bool ArrayIsComplete(std::string_view name, std::size_t count)
+// The name the window gives a control's widget, by which tests and the
+// screen reader test find it: an array element's name ends in its index.
+inline QString ObjectName(const ControlSpec& control)
 {
-    for (std::size_t index = 0; index < count; ++index) {
-        const auto found = std::count_if(Controls.begin(), Controls.end(), [&](const ControlSpec& c) {
-            return c.Name == name && c.Index == static_cast<std::int16_t>(index);
-        });
-        if (found != 1)
-            return false;
-    }
-    return std::count_if(Controls.begin(), Controls.end(),
-                         [&](const ControlSpec& c) { return c.Name == name; })
-        == static_cast<std::ptrdiff_t>(count);
+    const QString name = QString::fromUtf8(control.Name.data(), static_cast<qsizetype>(control.Name.size()));
+    return control.Index ? name + QString::number(*control.Index) : name;
 }
-static_assert(ArrayIsComplete("Number", NumberCount));
-static_assert(ArrayIsComplete("Operator", OperatorCount));
+
+constexpr bool NamesAreUnique()
+{
+    for (auto a = Controls.begin(); a != Controls.end(); ++a) {
+        for (auto b = a + 1; b != Controls.end(); ++b) {
+            if (a->Name == b->Name && a->Index == b->Index)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(NamesAreUnique());
+
+// A key does something and nothing else does: the window connects a click
+// only where there is a call to make.
+constexpr bool OnlyKeysAreClicked()
+{
+    return std::all_of(Controls.begin(), Controls.end(), [](const ControlSpec& c) {
+        return (c.Kind == ControlKind::Key) == (c.OnClick != nullptr);
+    });
+}
+static_assert(OnlyKeysAreClicked());
 
 constexpr bool TabIndexesArePermutation()
 {

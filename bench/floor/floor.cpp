@@ -1,48 +1,24 @@
-// A fixed-size window with a bordered label and nineteen push buttons at the
-// calculator's places, and nothing else: no engine, no icon, no picture, no
-// font. A click writes the count of clicks into the label, the least a key
-// can do that the readout shows. Whatever the calculator costs above this is
-// its own.
+// A fixed-size window with a bordered label and a push button at each of
+// the calculator's key places, and nothing else: no engine, no icon, no
+// picture, no font. A click writes the count of clicks into the label, the
+// least a key can do that the readout shows. Whatever the calculator costs
+// above this is its own. The places are the tests' key list's, with the
+// keypad panel's offset and bevel folded in, since the floor has no panel.
+
+#include "keys.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
-#include <array>
-
 namespace {
 
-struct Key {
-    const char* caption;
-    int left, top, width, height;  // pixels, in the window
-};
-
-// The calculator's keys, its keypad panel's offset (16,48) plus a 2 px border
-// folded in, since the floor has no panel.
-constexpr int PadLeft = 18;
-constexpr int PadTop = 50;
-constexpr std::array<Key, 19> Keys{{
-    {"7", PadLeft + 16, PadTop + 24, 40, 32},
-    {"8", PadLeft + 64, PadTop + 24, 40, 32},
-    {"9", PadLeft + 112, PadTop + 24, 40, 32},
-    {"4", PadLeft + 16, PadTop + 64, 40, 32},
-    {"5", PadLeft + 64, PadTop + 64, 40, 32},
-    {"6", PadLeft + 112, PadTop + 64, 40, 32},
-    {"1", PadLeft + 16, PadTop + 104, 40, 32},
-    {"2", PadLeft + 64, PadTop + 104, 40, 32},
-    {"3", PadLeft + 112, PadTop + 104, 40, 32},
-    {"0", PadLeft + 16, PadTop + 144, 88, 32},
-    {".", PadLeft + 112, PadTop + 144, 40, 32},
-    {"C", 248, 72, 40, 32},
-    {"CE", 248, 112, 40, 32},
-    {"-", 200, 112, 40, 32},
-    {"X", 200, 72, 40, 32},
-    {"/", 200, 152, 40, 32},
-    {"%", 248, 152, 40, 32},
-    {"+", 200, 192, 40, 32},
-    {"=", 248, 192, 40, 32},
-}};
+QRect PixelRect(const test_keys::Control& control)
+{
+    const test_keys::Place place = test_keys::InWindow(control);
+    return QRect(place.Left, place.Top, place.Width, place.Height);
+}
 
 }  // namespace
 
@@ -52,10 +28,11 @@ int main(int argc, char* argv[])
 
     QWidget window;
     window.setWindowTitle("Floor");
-    window.setFixedSize(305, 261);
+    window.setFixedSize(test_keys::Pixels(test_keys::ClientWidth), test_keys::Pixels(test_keys::ClientHeight));
 
-    auto* readout = new QLabel("0.", &window);
-    readout->setGeometry(16, 16, 272, 25);
+    const std::string_view caption = test_keys::Readout.Caption;
+    auto* readout = new QLabel(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), &window);
+    readout->setGeometry(PixelRect(test_keys::Readout));
     readout->setFrameStyle(QFrame::Box | QFrame::Plain);
     readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     readout->setAutoFillBackground(true);
@@ -64,9 +41,10 @@ int main(int argc, char* argv[])
     readout->setPalette(palette);
 
     int clicks = 0;
-    for (const Key& key : Keys) {
-        auto* button = new QPushButton(key.caption, &window);
-        button->setGeometry(key.left, key.top, key.width, key.height);
+    for (const test_keys::Control& key : test_keys::Keys) {
+        auto* button = new QPushButton(
+            QString::fromUtf8(key.Caption.data(), static_cast<qsizetype>(key.Caption.size())), &window);
+        button->setGeometry(PixelRect(key));
         QObject::connect(button, &QPushButton::clicked, readout,
                          [readout, &clicks] { readout->setText(QString::number(++clicks)); });
     }

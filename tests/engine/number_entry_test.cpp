@@ -48,16 +48,6 @@ TEST_P(NumberEntry, HasNoLimitOnDigits)
 
 RUN_WITH_EVERY_SEPARATOR(NumberEntry);
 
-TEST(NumberEntryOutsideTables, CaptionsAreTakenAsTheyStand)
-{
-    // The window passes whatever caption a key has; the engine must not
-    // second-guess it.
-    EngineHarness h;
-    h.engine.PressNumber("4");
-    h.engine.PressNumber("2");
-    EXPECT_EQ(h.engine.ReadoutText(), "42.");
-}
-
 // The user's separator can change while a number is being typed; the
 // readout then keeps being a number in the separator now in force.
 TEST(NumberEntryOutsideTables, FollowsASeparatorChangedWhileTyping)

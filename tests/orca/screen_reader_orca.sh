@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Runs the real calculator under the real screen reader, Orca, and checks
-# what it speaks: each of the nineteen keys as Tab reaches it and as it is
+# what it speaks: each key as Tab reaches it and as it is
 # clicked, where-am-I on the focused key, the result after "=", an
 # operator key or "%" (and no number after a digit), the full readout on
 # demand, and the division-by-zero box. Speech goes through
 # speech-dispatcher's generic module into a file, so nothing is audible.
 # Everything runs in a folder of its own: HOME, the session bus, the X
 # server, the window manager; everything started is stopped at the end.
-#   screen_reader_orca.sh PROGRAM
+#   screen_reader_orca.sh PROGRAM KEY_PLACES
+# KEY_PLACES prints each key's place, tab index and name, one a line, as
+# tests/window/key_places.cpp describes; the keys' order and places come
+# from there.
 # With ORCA_TEST_KEEP naming a folder, the run's files (what was spoken,
 # Orca's debug log, the speech server's logs) are copied there at the end.
 # Exits 77 (skipped) when a tool it needs is missing.
 set -euo pipefail
-program=$1
+program=$1 places=$2
 
 for tool in orca speech-dispatcher Xvfb openbox xdotool xprop dbus-run-session; do
     if ! command -v "$tool" >/dev/null; then
@@ -177,20 +180,30 @@ expect() {
 
 expect 'screen reader on' "that it started"
 
+# The keys' names in tab order, and each key's centre in the window.
+declare -A centre
+by_tab=()
+while read -r caption x y w h tab name; do
+    case $caption in
+    window | readout) continue ;;
+    esac
+    centre[$caption]="$((x + w / 2)) $((y + h / 2))"
+    by_tab+=("$tab $name")
+done < <("$places")
+mapfile -t tab_order < <(printf '%s\n' "${by_tab[@]}" | sort -n | cut -d' ' -f2-)
+[ "${#tab_order[@]}" -gt 1 ] || fail "no keys from $places"
+
 # English texts, but the decimal comma of a German user's numbers.
 env -u LC_ALL LANG=C.UTF-8 LC_NUMERIC=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
 pids+=($!)
-expect 'clear push button' "the first key when the window opens"
+expect "${tab_order[0]} push button" "the first key when the window opens"
 
-# Tab through the other eighteen keys in tab order, and once more back to
-# the first; half-way, where-am-I (keypad Enter) names the key with the
-# focus.
-tab_order=("clear entry" plus minus multiply divide equals percent "decimal point" zero three two one six five
-    four nine eight seven clear)
-for ((i = 0; i < ${#tab_order[@]}; i++)); do
-    name=${tab_order[i]}
+# Tab through the other keys in tab order, and once more back to the
+# first; half-way, where-am-I (keypad Enter) names the key with the focus.
+for ((i = 1; i <= ${#tab_order[@]}; i++)); do
+    name=${tab_order[i % ${#tab_order[@]}]}
     xdotool key Tab
-    expect "\b$name push button" "\"$name push button\" on Tab $((i + 1))"
+    expect "\b$name push button" "\"$name push button\" on Tab $i"
     if [ "$name" = three ]; then
         xdotool key KP_Enter
         expect "\bthree push button" "where-am-I on \"three\""
@@ -199,10 +212,6 @@ done
 
 window=$(xdotool search --onlyvisible --name '^Quillomar     Bravelt$' | head -n1)
 [ -n "$window" ] || fail "no calculator window"
-# Key centres in the window, in pixels: a key is 40 by 32, the keypad's
-# keys sit on the panel at (16,48) inside its 2-pixel bevel.
-declare -A centre=([0]="78 210" [1]="54 170" [2]="102 170" [5]="102 130" [6]="150 130" [7]="54 90"
-    ["."]="150 210" ["+"]="220 208" ["/"]="220 168" ["="]="268 208" [C]="268 88")
 # A number said on its own, as Orca ends it: "3." but not "3.5" or "13".
 number() { echo "(^|[^0-9.,])$1\\.? "; }
 click() {

@@ -5,26 +5,17 @@
 // once, with a full stop.
 
 #include "calculator_engine.h"
+#include "keys.h"
 
 #include <string>
 #include <string_view>
 
-// Presses the key with this caption: "0" to "9", ".", "%", "C", "CE", or an
-// operator caption.
-inline void PressKey(CalculatorEngine& engine, std::string_view key)
+// Presses the key with this caption as a click on it would, doing what the
+// key list says the key does. A caption no key has is a mistake in the test
+// and throws.
+inline void PressKey(CalculatorEngine& engine, std::string_view caption)
 {
-    if (key == "C")
-        engine.PressCancel();
-    else if (key == "CE")
-        engine.PressCancelEntry();
-    else if (key == ".")
-        engine.PressDecimal();
-    else if (key == "%")
-        engine.PressPercent();
-    else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
-        engine.PressNumber(key);
-    else
-        engine.PressOperator(key);
+    test_keys::KeyWithCaption(caption).OnClick(engine, caption);
 }
 
 // A readout written with "." as it shows with another separator.

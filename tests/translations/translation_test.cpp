@@ -59,12 +59,6 @@ const LanguageProbe& Probe()
     qFatal("no probe texts for the language \"%s\"", qPrintable(ExpectedLanguage));
 }
 
-QString ObjectName(const ControlSpec& control)
-{
-    return QString::fromUtf8(control.Name.data(), static_cast<qsizetype>(control.Name.size()))
-        + (control.Index ? QString::number(*control.Index) : QString());
-}
-
 }  // namespace
 
 class TranslationTest : public QObject {

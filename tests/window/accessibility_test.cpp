@@ -7,6 +7,7 @@
 #include "window_controls.h"
 #include "offscreen_default.h"
 #include "calculator_accessible.h"
+#include "keys.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -22,17 +23,20 @@
 #include <qpa/qplatformintegration.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The object name of the key with this caption.
 QString KeyName(const QString& caption)
 {
-    static const QHash<QString, QString> names{
-        {"/", "Operator0"}, {"+", "Operator1"}, {"X", "Operator2"}, {"-", "Operator3"},
-        {"=", "Operator4"}, {".", "Decimal"},   {"%", "Percent"},   {"C", "Cancel"},
-        {"CE", "CancelEntry"},
-    };
-    return names.value(caption, "Number" + caption);
+    return ToQString(test_keys::KeyWithCaption(caption.toStdString()).ObjectName);
 }
 
 // Every accessibility event Qt sends while a test runs, as the bridge to a
@@ -145,31 +149,35 @@ private Q_SLOTS:
         QCOMPARE(Face(Key("Operator1"))->parent()->object(), m_Window.get());
     }
 
+    // What a reader says for each key, and that it says it for no other.
     void everyKeyIsAFocusablePushButtonWithItsName_data()
     {
-        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("key");  // object name
         QTest::addColumn<QString>("name");
 
-        const char* const names[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
-        for (int digit = 0; digit < 10; ++digit)
-            QTest::addRow("%d", digit) << QString::number(digit) << names[digit];
-        for (const auto& [caption, name] : {std::pair{".", "decimal point"}, {"/", "divide"}, {"+", "plus"},
-                                            {"X", "multiply"}, {"-", "minus"}, {"=", "equals"}, {"%", "percent"},
-                                            {"C", "clear"}, {"CE", "clear entry"}})
-            QTest::newRow(caption) << caption << name;
+        for (const test_keys::Control& key : test_keys::Keys)
+            QTest::newRow(std::string(key.Caption).c_str()) << ToQString(key.ObjectName) << ToQString(key.Accessible);
     }
 
     void everyKeyIsAFocusablePushButtonWithItsName()
     {
-        QFETCH(QString, caption);
+        QFETCH(QString, key);
         QFETCH(QString, name);
 
         QVERIFY(Open());
-        QAccessibleInterface* key = Face(Key(KeyName(caption)));
-        QCOMPARE(key->role(), QAccessible::PushButton);
-        QCOMPARE(key->text(QAccessible::Name), name);
-        QVERIFY(key->state().focusable);
-        QVERIFY(!key->state().invisible);
+        QAccessibleInterface* face = Face(Key(key));
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::PushButton);
+        QCOMPARE(face->text(QAccessible::Name), name);
+        QVERIFY(face->state().focusable);
+        QVERIFY(!face->state().invisible);
+        // Two keys that sound alike cannot be told apart by ear.
+        QStringList alike;
+        for (QPushButton* other : m_Window->findChildren<QPushButton*>()) {
+            if (other->objectName() != key && Face(other)->text(QAccessible::Name) == name)
+                alike << other->objectName();
+        }
+        QCOMPARE(alike, QStringList());
     }
 
     // The readout is where a reader's status-bar command and its review of

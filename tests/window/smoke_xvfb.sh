@@ -5,7 +5,8 @@
 # clipboard.
 #   smoke_xvfb.sh PROGRAM SCALE SCREENSHOT KEY_PLACES
 # KEY_PLACES prints the window's size and each control's place, one a line:
-# caption, left, top, width, height in the window's own pixels.
+# caption, left, top, width, height in the window's own pixels, then fields
+# this script does not need.
 # Exits 77 (skipped) when a tool it needs is missing.
 set -euo pipefail
 program=$1 scale=$2 screenshot=$3 places=$4
@@ -63,9 +64,14 @@ done
 # Device pixels for a point given in the window's own pixels.
 at() { echo $(($1 * scale)) $(($2 * scale)); }
 
-declare -A left top width height
-while read -r name x y w h; do
+declare -A left top width height clicked
+every_key=()
+while read -r name x y w h _; do
     left[$name]=$x top[$name]=$y width[$name]=$w height[$name]=$h
+    case $name in
+    window | readout) ;;
+    *) every_key+=("$name") ;;
+    esac
 done < <("$places")
 
 read -r actual_width actual_height < <(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd' ')
@@ -79,6 +85,7 @@ expected="$(at "${width[window]}" "${height[window]}")"
 press() {
     local key
     for key in "$@"; do
+        clicked[$key]=1
         # shellcheck disable=SC2046
         xdotool mousemove --window "$window" $(at $((left[$key] + width[$key] - 1)) $((top[$key] + height[$key] - 1))) \
             click 1
@@ -116,7 +123,8 @@ readout() {
 
 # Every digit and the decimal point in one number, then every operator and
 # "C" in one chain, then "%" and "CE"; no two keys could change places, nor
-# any key be missed, without one of these readouts changing.
+# any key be missed, without one of these readouts changing. A key that no
+# check clicks fails the test, so a new key comes with a check of its own.
 check() {
     local expected=$1 keys=$2 shown
     # shellcheck disable=SC2086
@@ -127,6 +135,9 @@ check() {
 check 789456123.0 "7 8 9 4 5 6 1 2 3 . 0"
 check 18.5 "C 9 X 8 - 6 / 4 + 2 ="
 check 37 "5 0 % X 3 CE 4 ="
+for key in "${every_key[@]}"; do
+    [ -n "${clicked[$key]:-}" ] || fail "no check clicks the key \"$key\""
+done
 import -window root "$screenshot"
 echo "screenshot: $screenshot"
 

@@ -357,8 +357,8 @@ private Q_SLOTS:
         }
     }
 
-    // The window holds the panel, the readout and the eight keys beside the
-    // keypad, and the panel holds the eleven keypad keys; nothing else.
+    // The window holds the panel, the readout and the keys beside the
+    // keypad, and the panel holds the keypad's own keys; nothing else.
     void containersHoldTheirControlsAndNoOthers()
     {
         QVERIFY(Open());
@@ -384,7 +384,7 @@ private Q_SLOTS:
     {
         QVERIFY(Open());
         const QList<QPushButton*> keys = m_Window->findChildren<QPushButton*>();
-        QCOMPARE(keys.size(), 19);
+        QCOMPARE(keys.size(), qsizetype(test_keys::Keys.size()));
         for (QPushButton* a : keys) {
             const QRect inWindow(a->mapTo(m_Window.get(), QPoint()), a->size());
             QVERIFY2(a->parentWidget()->contentsRect().contains(a->geometry()), qPrintable(a->objectName()));
@@ -491,11 +491,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("readout");
 
         QTest::newRow("7 relabelled 3") << "Number7" << "3" << QStringList{"Number7", "Number7"} << "33.";
+        // The engine is handed the caption, not the key's index.
+        QTest::newRow("0 relabelled 4") << "Number0" << "4" << QStringList{"Number0", "Number2"} << "42.";
         QTest::newRow("+ relabelled X") << "Operator1" << "X"
                                         << QStringList{"Number3", "Operator1", "Number4", "Operator4"} << "12";
         QTest::newRow("= relabelled -") << "Operator4" << "-"
                                         << QStringList{"Number9", "Operator4", "Number4", "Operator4"} << "5";
         QTest::newRow("unknown digit") << "Number2" << "Z" << QStringList{"Number1", "Number2"} << ReadoutAfter("1 Z");
+        // Keys outside the two arrays do what they are, whatever they show.
+        QTest::newRow(". relabelled 5") << "Decimal" << "5" << QStringList{"Number1", "Decimal", "Number2"} << "1.2";
+        QTest::newRow("C relabelled =") << "Cancel" << "="
+                                        << QStringList{"Number1", "Operator1", "Number2", "Cancel"} << "0.";
     }
 
     void captionDecidesWhatKeyDoes()
@@ -566,38 +572,6 @@ private Q_SLOTS:
 
         QCOMPARE(offered, QStringList{"Copy"});
         QCOMPARE(QGuiApplication::clipboard()->text(), QString(40, '8') + '.');
-    }
-
-    void accessibleNames_data()
-    {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("name");
-
-        for (const test_keys::Control& key : test_keys::Keys)
-            QTest::newRow(std::string(key.Caption).c_str()) << ToQString(key.ObjectName) << ToQString(key.Accessible);
-    }
-
-    void accessibleNames()
-    {
-        QFETCH(QString, key);
-        QFETCH(QString, name);
-
-        QVERIFY(Open());
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Key(key));
-        QVERIFY(face);
-        QCOMPARE(face->text(QAccessible::Name), name);
-        QCOMPARE(face->role(), QAccessible::Button);
-    }
-
-    void everyKeyHasItsOwnAccessibleName()
-    {
-        QVERIFY(Open());
-        QSet<QString> names;
-        for (QPushButton* key : m_Window->findChildren<QPushButton*>()) {
-            QVERIFY2(!key->accessibleName().isEmpty(), qPrintable(key->objectName()));
-            names.insert(key->accessibleName());
-        }
-        QCOMPARE(names.size(), 19);
     }
 
     // What a reader is told is the readout's accessible text, and that must
