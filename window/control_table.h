@@ -2,7 +2,7 @@
 
 // Every control of the Calculator window, in the order the window creates
 // them. The window builds itself from this table in one loop, so a place,
-// caption or tab stop is changed here and nowhere else.
+// caption, tab stop or what a click calls is changed here and nowhere else.
 
 #include "calculator_engine.h"
 
