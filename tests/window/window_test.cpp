@@ -142,7 +142,8 @@ private Q_SLOTS:
         QTest::newRow("percent") << "." << "5 0 % + 1 =" << QStringList{"5.", "50.", "0.5", "0.5", "1.", "1.5"};
         QTest::newRow("clear entry keeps the sum") << "." << "1 2 + 9 CE 3 ="
                                                    << QStringList{"1.", "12.", "12.", "9.", "0.", "3.", "15"};
-        QTest::newRow("clear") << "." << "1 2 + C" << QStringList{"1.", "12.", "12.", "0."};
+        // Unlike CE, C drops the pending sum too.
+        QTest::newRow("clear") << "." << "1 2 + C 3 =" << QStringList{"1.", "12.", "12.", "0.", "3.", "3."};
         QTest::newRow("comma") << "," << "1 . 5 + 2 =" << QStringList{"1,", "1,", "1,5", "1,5", "2,", "3,5"};
         QTest::newRow("comma result") << "," << "0 . 2 5 X 6 =" << QStringList{"0,", "0,", "0,2", "0,25", "0,25", "6,", "1,5"};
         QTest::newRow("arabic separator") << "\u066B" << "1 . 5 X 3 ="
