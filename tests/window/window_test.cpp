@@ -421,8 +421,8 @@ private Q_SLOTS:
         }
         QCOMPARE(visited, expected);
 
+        // Backtab from the first key goes round to the last.
         QTest::keyClick(m_Window->windowHandle(), Qt::Key_Backtab);
-        QCOMPARE(focused(), "Number7");
         QCOMPARE(focused(), expected[expected.size() - 2]);
         // The readout's and the panel's tab indexes fall between the keys';
         // neither is ever a stop.
