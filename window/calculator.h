@@ -13,9 +13,9 @@ class ReadoutLabel;
 class ResultAnnouncement;
 struct ControlSpec;
 
-// The program's only window: the readout, the keys and the
-// division-by-zero warning. It owns the engine; a click makes one engine
-// call and the readout then shows the engine's text.
+// The program's only window: the readout, the keys and the division-by-zero
+// warning. It owns the engine; a click makes one engine call and the readout
+// then shows the engine's text.
 class Calculator : public QWidget {
     Q_OBJECT
 
