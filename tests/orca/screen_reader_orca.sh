@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real calculator under the real screen reader, Orca, and checks
-# what it speaks: each key as Tab reaches it and as it is
-# clicked, where-am-I on the focused key, the result after "=", an
-# operator key or "%" (and no number after a digit), the full readout on
-# demand, and the division-by-zero box. Speech goes through
+# what it speaks: each key as Tab reaches it and as it is clicked,
+# where-am-I on the focused key, the result after "=", an operator key or
+# "%" (and no number after a digit), the full readout on demand, and the
+# division-by-zero box. Speech goes through
 # speech-dispatcher's generic module into a file, so nothing is audible.
 # Everything runs in a folder of its own: HOME, the session bus, the X
 # server, the window manager; everything started is stopped at the end.
