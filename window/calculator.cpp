@@ -168,8 +168,7 @@ void Calculator::Click(const ControlSpec& control, const QPushButton& key)
 {
     control.OnClick(m_Engine, key.text().toStdString());
     ShowReadout();
-    if (control.AfterClick == Heard::Result)
-        AnnounceReadout();
+    AnnounceReadout(control.AfterClick);
 }
 
 void Calculator::ShowReadout()
@@ -183,20 +182,19 @@ void Calculator::ShowReadout()
     m_Readout->SetReadout(QString::fromStdString(readout));
 }
 
-// Only the keys that finish a number are answered with the readout: a
-// digit or the decimal point is heard as the key alone, as on a talking
-// calculator, rather than as the whole number again at every key.
-void Calculator::AnnounceReadout()
+void Calculator::AnnounceReadout(Heard heard)
 {
     // Without a screen reader listening nobody hears it, and turning a long
     // number into a QString again would put its length back into the cost of
-    // every operator key.
+    // every key.
     if (!QAccessible::isActive())
         return;
+    const QString readout = QString::fromStdString(m_Engine.ReadoutText());
     // The separator the key worked in: asking the desktop again could hear
     // a setting changed meanwhile, and speak a number other than the one shown.
-    m_Announcement->Announce(SpokenReadout(QString::fromStdString(m_Engine.ReadoutText()),
-                                           QString::fromStdString(m_Engine.DecimalSeparator())));
+    m_Announcement->Announce(heard == Heard::ReadoutAsTyped
+                                 ? readout
+                                 : SpokenReadout(readout, QString::fromStdString(m_Engine.DecimalSeparator())));
 }
 
 void Calculator::ShowWarning(const std::string& message, const std::string& title)

@@ -12,6 +12,7 @@ class PicturePanel;
 class ReadoutLabel;
 class ResultAnnouncement;
 struct ControlSpec;
+enum class Heard : std::uint8_t;
 
 // The program's only window: the readout, the keys and the division-by-zero
 // warning. It owns the engine; a click makes one engine call and the readout
@@ -36,7 +37,7 @@ private:
     QPushButton* MakeKey(const ControlSpec& control, QWidget* container);
     void Click(const ControlSpec& control, const QPushButton& key);
     void ShowReadout();
-    void AnnounceReadout();
+    void AnnounceReadout(Heard heard);
     void ShowWarning(const std::string& message, const std::string& title);
 
     CalculatorEngine m_Engine;

@@ -46,12 +46,15 @@ inline constexpr ClickCall WithCaption = [](CalculatorEngine& engine, std::strin
 template <void (CalculatorEngine::*Press)()>
 inline constexpr ClickCall Plain = [](CalculatorEngine& engine, std::string_view) { (engine.*Press)(); };
 
-// What a screen reader hears of a click besides the key's own name: a key
-// that finishes a number is answered with the readout, as on a talking
-// calculator; a digit is not, or every digit would repeat the whole number.
+// What a screen reader hears of a click besides the key's own name, which
+// it hears when the key takes the focus: the readout the key leaves, from
+// the keyboard as from the mouse, so that "did I type 12 or 112?" has an
+// answer. A number is spoken as a result is ("12" for "12."), but the
+// decimal point key's own answer keeps the separator it just wrote ("12.",
+// heard as "12 point"), or it would sound like no key at all.
 enum class Heard : std::uint8_t {
-    KeyAlone,
-    Result,
+    Readout,
+    ReadoutAsTyped,
 };
 
 struct ControlSpec {
@@ -75,27 +78,27 @@ struct ControlSpec {
 };
 
 inline constexpr auto Controls = std::to_array<ControlSpec>({
-    {ControlKind::Panel, "Picture1", {}, "", Container::Window, 240, 720, 2655, 3015, 9, nullptr, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "keypad")},
-    {ControlKind::Key, "Number", 7, "7", Container::Picture1, 240, 360, 600, 480, 20, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "seven")},
-    {ControlKind::Key, "Number", 8, "8", Container::Picture1, 960, 360, 600, 480, 19, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "eight")},
-    {ControlKind::Key, "Number", 9, "9", Container::Picture1, 1680, 360, 600, 480, 18, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "nine")},
-    {ControlKind::Key, "Number", 4, "4", Container::Picture1, 240, 960, 600, 480, 17, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "four")},
-    {ControlKind::Key, "Number", 5, "5", Container::Picture1, 960, 960, 600, 480, 16, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "five")},
-    {ControlKind::Key, "Number", 6, "6", Container::Picture1, 1680, 960, 600, 480, 15, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "six")},
-    {ControlKind::Key, "Number", 1, "1", Container::Picture1, 240, 1560, 600, 480, 14, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "one")},
-    {ControlKind::Key, "Number", 2, "2", Container::Picture1, 960, 1560, 600, 480, 13, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "two")},
-    {ControlKind::Key, "Number", 3, "3", Container::Picture1, 1680, 1560, 600, 480, 12, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "three")},
-    {ControlKind::Key, "Number", 0, "0", Container::Picture1, 240, 2160, 1320, 480, 11, WithCaption<&CalculatorEngine::PressNumber>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "zero")},
-    {ControlKind::Key, "Decimal", {}, ".", Container::Picture1, 1680, 2160, 600, 480, 10, Plain<&CalculatorEngine::PressDecimal>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "decimal point")},
-    {ControlKind::Key, "Cancel", {}, "C", Container::Window, 3720, 1080, 600, 480, 0, Plain<&CalculatorEngine::PressCancel>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "clear")},
-    {ControlKind::Key, "CancelEntry", {}, "CE", Container::Window, 3720, 1680, 600, 480, 1, Plain<&CalculatorEngine::PressCancelEntry>, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "clear entry")},
-    {ControlKind::Key, "Operator", 3, "-", Container::Window, 3000, 1680, 600, 480, 3, WithCaption<&CalculatorEngine::PressOperator>, Heard::Result, QT_TRANSLATE_NOOP("Calculator", "minus")},
-    {ControlKind::Key, "Operator", 2, "X", Container::Window, 3000, 1080, 600, 480, 4, WithCaption<&CalculatorEngine::PressOperator>, Heard::Result, QT_TRANSLATE_NOOP("Calculator", "multiply")},
-    {ControlKind::Key, "Operator", 0, "/", Container::Window, 3000, 2280, 600, 480, 5, WithCaption<&CalculatorEngine::PressOperator>, Heard::Result, QT_TRANSLATE_NOOP("Calculator", "divide")},
-    {ControlKind::Key, "Percent", {}, "%", Container::Window, 3720, 2280, 600, 480, 7, Plain<&CalculatorEngine::PressPercent>, Heard::Result, QT_TRANSLATE_NOOP("Calculator", "percent")},
-    {ControlKind::Key, "Operator", 1, "+", Container::Window, 3000, 2880, 600, 480, 2, WithCaption<&CalculatorEngine::PressOperator>, Heard::Result, QT_TRANSLATE_NOOP("Calculator", "plus")},
-    {ControlKind::Key, "Operator", 4, "=", Container::Window, 3720, 2880, 600, 480, 6, WithCaption<&CalculatorEngine::PressOperator>, Heard::Result, QT_TRANSLATE_NOOP("Calculator", "equals")},
-    {ControlKind::Label, "Readout", {}, "0.", Container::Window, 240, 240, 4080, 375, 8, nullptr, Heard::KeyAlone, QT_TRANSLATE_NOOP("Calculator", "readout")},
+    {ControlKind::Panel, "Picture1", {}, "", Container::Window, 240, 720, 2655, 3015, 9, nullptr, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "keypad")},
+    {ControlKind::Key, "Number", 7, "7", Container::Picture1, 240, 360, 600, 480, 20, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "seven")},
+    {ControlKind::Key, "Number", 8, "8", Container::Picture1, 960, 360, 600, 480, 19, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "eight")},
+    {ControlKind::Key, "Number", 9, "9", Container::Picture1, 1680, 360, 600, 480, 18, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "nine")},
+    {ControlKind::Key, "Number", 4, "4", Container::Picture1, 240, 960, 600, 480, 17, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "four")},
+    {ControlKind::Key, "Number", 5, "5", Container::Picture1, 960, 960, 600, 480, 16, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "five")},
+    {ControlKind::Key, "Number", 6, "6", Container::Picture1, 1680, 960, 600, 480, 15, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "six")},
+    {ControlKind::Key, "Number", 1, "1", Container::Picture1, 240, 1560, 600, 480, 14, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "one")},
+    {ControlKind::Key, "Number", 2, "2", Container::Picture1, 960, 1560, 600, 480, 13, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "two")},
+    {ControlKind::Key, "Number", 3, "3", Container::Picture1, 1680, 1560, 600, 480, 12, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "three")},
+    {ControlKind::Key, "Number", 0, "0", Container::Picture1, 240, 2160, 1320, 480, 11, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "zero")},
+    {ControlKind::Key, "Decimal", {}, ".", Container::Picture1, 1680, 2160, 600, 480, 10, Plain<&CalculatorEngine::PressDecimal>, Heard::ReadoutAsTyped, QT_TRANSLATE_NOOP("Calculator", "decimal point")},
+    {ControlKind::Key, "Cancel", {}, "C", Container::Window, 3720, 1080, 600, 480, 0, Plain<&CalculatorEngine::PressCancel>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "clear")},
+    {ControlKind::Key, "CancelEntry", {}, "CE", Container::Window, 3720, 1680, 600, 480, 1, Plain<&CalculatorEngine::PressCancelEntry>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "clear entry")},
+    {ControlKind::Key, "Operator", 3, "-", Container::Window, 3000, 1680, 600, 480, 3, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "minus")},
+    {ControlKind::Key, "Operator", 2, "X", Container::Window, 3000, 1080, 600, 480, 4, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "multiply")},
+    {ControlKind::Key, "Operator", 0, "/", Container::Window, 3000, 2280, 600, 480, 5, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "divide")},
+    {ControlKind::Key, "Percent", {}, "%", Container::Window, 3720, 2280, 600, 480, 7, Plain<&CalculatorEngine::PressPercent>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "percent")},
+    {ControlKind::Key, "Operator", 1, "+", Container::Window, 3000, 2880, 600, 480, 2, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "plus")},
+    {ControlKind::Key, "Operator", 4, "=", Container::Window, 3720, 2880, 600, 480, 6, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "equals")},
+    {ControlKind::Label, "Readout", {}, "0.", Container::Window, 240, 240, 4080, 375, 8, nullptr, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "readout")},
 });
 
 // The name the window gives a control's widget, by which tests and the

@@ -219,15 +219,15 @@ click() {
     xdotool mousemove --window "$window" ${centre[$1]} click 1
 }
 
-# A digit is heard as the key alone; the operator key is heard, then the
-# number it takes. No digit may be spoken before the key's name: that
-# would be the readout read out again after the digit before it.
+# Every key is heard by its name as it takes the focus, then with the
+# readout it leaves: a digit with the number typed so far. No digit may be
+# spoken before the key's name: that would be the readout said twice.
 click 1
-expect "^[^0-9]*one push button[^0-9]*$" "\"one push button\" on clicking 1"
+expect "^[^0-9]*one push button[^0-9]*$(number 1)" "\"one push button\", then \"1\", on clicking 1"
 click +
 expect "^[^0-9]*plus push button[^0-9]*$(number 1)" "\"plus push button\", then \"1\", on clicking +"
 click 2
-expect "^[^0-9]*two push button[^0-9]*$" "\"two push button\" on clicking 2"
+expect "^[^0-9]*two push button[^0-9]*$(number 2)" "\"two push button\", then \"2\", on clicking 2"
 click "="
 expect "^[^0-9]*equals push button[^0-9]*$(number 3)" "\"equals push button\", then \"3\", on clicking ="
 
@@ -240,11 +240,11 @@ expect "^[^0-9]*$(number 3)" "the readout, \"3\", at the top of the flat review"
 xdotool key KP_Subtract
 
 click 6
-expect "^[^0-9]*six push button[^0-9]*$" "\"six push button\" on clicking 6"
+expect "^[^0-9]*six push button[^0-9]*$(number 6)" "\"six push button\", then \"6\", on clicking 6"
 click /
 expect "^[^0-9]*divide push button[^0-9]*$(number 6)" "\"divide push button\", then \"6\", on clicking /"
 click 0
-expect "^[^0-9]*zero push button[^0-9]*$" "\"zero push button\" on clicking 0"
+expect "^[^0-9]*zero push button[^0-9]*$(number 0)" "\"zero push button\", then \"0\", on clicking 0"
 click "="
 expect "Calculator.*Can't divide by zero.*OK push button" "the warning on clicking ="
 # Closing the box finishes the "=": the readout is spoken again, and the
@@ -253,15 +253,15 @@ xdotool key Return
 expect "$(number 6).*equals push button|equals push button.*$(number 6)" "\"6\" and the \"=\" key again after the box"
 # The user's decimal separator, as the readout shows it.
 click C
-expect "^[^0-9]*clear push button[^0-9]*$" "\"clear push button\" on clicking C"
+expect "^[^0-9]*clear push button[^0-9]*$(number 0)" "\"clear push button\", then \"0\", on clicking C"
 # One key at a time: Orca cuts short what it is saying when the focus
 # moves on, as it should for a user who clicks faster than it speaks.
 click 7
-expect "^[^0-9]*seven push button[^0-9]*$" "\"seven push button\" on clicking 7"
+expect "^[^0-9]*seven push button[^0-9]*$(number 7)" "\"seven push button\", then \"7\", on clicking 7"
 click .
-expect "^[^0-9]*decimal point push button[^0-9]*$" "\"decimal point push button\" on clicking ."
+expect "^[^0-9]*decimal point push button[^0-9]*$(number 7,)" "\"decimal point push button\", then \"7,\", on clicking ."
 click 5
-expect "^[^0-9]*five push button[^0-9]*$" "\"five push button\" on clicking 5"
+expect "^[^0-9]*five push button[^0-9]*$(number 7,5)" "\"five push button\", then \"7,5\", on clicking 5"
 click +
 expect "^[^0-9]*plus push button[^0-9]*$(number 7,5)" "\"plus push button\", then \"7,5\", on clicking +"
 echo "PASS: Orca spoke every key, the results and the warning"

@@ -210,27 +210,30 @@ private Q_SLOTS:
         QCOMPARE(notification->text(QAccessible::Name), QString(40, '6') + ",5");
     }
 
-    // Keys that finish a number are answered with the readout; digits, the
-    // decimal point and the clearing keys are heard as the key alone.
+    // Every key is answered with the readout it leaves, from the keyboard
+    // as from the mouse; the decimal point key with its separator kept.
     void resultsAreAnnounced_data()
     {
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("announced");
 
-        QTest::newRow("1 + 2 =") << "." << "1 + 2 =" << QStringList{"1", "3"};
-        QTest::newRow("digits alone") << "." << "1 2 . 5 0" << QStringList{};
-        QTest::newRow("clearing keys") << "." << "4 CE 5 C" << QStringList{};
-        QTest::newRow("a fraction") << "." << "7 8 . 5 +" << QStringList{"78.5"};
-        QTest::newRow("a comma") << "," << "7 8 . 5 +" << QStringList{"78,5"};
-        QTest::newRow("arabic separator") << "\u066B" << "1 . 5 X 3 =" << QStringList{"1\u066B5", "4\u066B5"};
-        QTest::newRow("every operator") << "." << "8 / 2 X 3 - 1 =" << QStringList{"8", "4", "12", "11"};
-        QTest::newRow("the same result again") << "." << "5 + X =" << QStringList{"5", "5", "5"};
-        QTest::newRow("percent") << "." << "5 0 %" << QStringList{"0.5"};
-        QTest::newRow("a sign") << "." << "- 5 +" << QStringList{"-0", "-5"};
-        QTest::newRow("a lone minus") << "." << "5 + -" << QStringList{"5", "-"};
-        QTest::newRow("exponent") << "." << "1 / 1 0 0 0 0 0 =" << QStringList{"1", "1E-05"};
-        QTest::newRow("after the warning") << "." << "9 / 0 =" << QStringList{"9", "9"};
+        QTest::newRow("1 + 2 =") << "." << "1 + 2 =" << QStringList{"1", "1", "2", "3"};
+        QTest::newRow("digits and the point") << "." << "1 2 . 5 0" << QStringList{"1", "12", "12.", "12.5", "12.50"};
+        QTest::newRow("the point again") << "." << "7 . ." << QStringList{"7", "7.", "7."};
+        QTest::newRow("clearing keys") << "." << "4 CE 5 C" << QStringList{"4", "0", "5", "0"};
+        QTest::newRow("a fraction") << "." << "7 8 . 5 +" << QStringList{"7", "78", "78.", "78.5", "78.5"};
+        QTest::newRow("a comma") << "," << "7 8 . 5 +" << QStringList{"7", "78", "78,", "78,5", "78,5"};
+        QTest::newRow("arabic separator") << "\u066B" << "1 . 5 X 3 ="
+                                          << QStringList{"1", "1\u066B", "1\u066B5", "1\u066B5", "3", "4\u066B5"};
+        QTest::newRow("every operator") << "." << "8 / 2 X 3 - 1 ="
+                                        << QStringList{"8", "8", "2", "4", "3", "12", "1", "11"};
+        QTest::newRow("the same result again") << "." << "5 + X =" << QStringList{"5", "5", "5", "5"};
+        QTest::newRow("percent") << "." << "5 0 %" << QStringList{"5", "50", "0.5"};
+        QTest::newRow("a sign") << "." << "- 5 +" << QStringList{"-0", "-5", "-5"};
+        QTest::newRow("a lone minus") << "." << "5 + -" << QStringList{"5", "5", "-"};
+        QTest::newRow("exponent") << "." << "1 / 1 0 0 =" << QStringList{"1", "1", "1", "10", "100", "0.01"};
+        QTest::newRow("after the warning") << "." << "9 / 0 =" << QStringList{"9", "9", "0", "9"};
     }
 
     void resultsAreAnnounced()
@@ -245,10 +248,10 @@ private Q_SLOTS:
         QCOMPARE(Announced(), announced);
     }
 
-    // The announcement is the one event a digit must not bring; the
-    // readout's own name change is sent, so that a reader that keeps names
-    // asks again, but no reader speaks it for a label out of focus.
-    void aDigitSendsOnlyTheNameChange()
+    // A key brings one announcement, and the readout's own name change, so
+    // that a reader that keeps names asks again; no reader speaks that for a
+    // label out of focus, which is why the announcement is needed.
+    void aKeySendsTheNameChangeAndOneAnnouncement()
     {
         QVERIFY(Open());
         Sent.clear();
@@ -258,7 +261,21 @@ private Q_SLOTS:
             if (event.Role == QAccessible::StatusBar || event.Role == QAccessible::Notification)
                 fromReadout << event.Type;
         }
-        QCOMPARE(fromReadout, QList<QAccessible::Event>{QAccessible::NameChanged});
+        QCOMPARE(fromReadout, (QList<QAccessible::Event>{QAccessible::NameChanged, QAccessible::ObjectShow}));
+    }
+
+    // With no screen reader listening there is nobody to tell, and no
+    // number is turned into the text a reader would be given.
+    void nothingIsAnnouncedWithoutAScreenReader()
+    {
+        QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(Open());
+        platform->setActive(false);
+        Press("1 2 . 5 + C");
+        platform->setActive(true);
+        QCOMPARE(Announced(), QStringList());
+        QCOMPARE(m_Window->findChild<ResultAnnouncement*>()->Text(), QString());
+        QCOMPARE(FindReadout(*m_Window)->text(), "0.");
     }
 
     void spokenReadout_data()

@@ -86,8 +86,7 @@ private Q_SLOTS:
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join("; ")));
     }
 
-    // Each key that finishes a number gives the readout it shows and what
-    // is spoken for it. The desktop's separator starts as `separator`; "<,>"
+    // Each key gives the readout it shows and what is spoken for it. The desktop's separator starts as `separator`; "<,>"
     // sets it to "," before the next key.
     void spokenAsShown_data()
     {
@@ -97,17 +96,20 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("spoken");
         QTest::addColumn<int>("warnings");
 
-        QTest::newRow("a comma") << "," << "7 8 +" << QStringList{"78,"} << QStringList{"78"} << 0;
-        QTest::newRow("a full stop") << "." << "7 8 +" << QStringList{"78."} << QStringList{"78"} << 0;
-        QTest::newRow("arabic separator") << "\u066B" << "1 2 =" << QStringList{"12\u066B"} << QStringList{"12"} << 0;
-        QTest::newRow("changed while typing") << "," << "7 <.> 8 +" << QStringList{"78."} << QStringList{"78"} << 0;
+        QTest::newRow("a comma") << "," << "7 8 +" << QStringList{"7,", "78,", "78,"} << QStringList{"7", "78", "78"} << 0;
+        QTest::newRow("a full stop") << "." << "7 8 +" << QStringList{"7.", "78.", "78."} << QStringList{"7", "78", "78"} << 0;
+        QTest::newRow("arabic separator") << "\u066B" << "1 2 ="
+                                          << QStringList{"1\u066B", "12\u066B", "12\u066B"} << QStringList{"1", "12", "12"} << 0;
+        QTest::newRow("changed while typing")
+            << "," << "7 <.> 8 +" << QStringList{"7,", "78.", "78."} << QStringList{"7", "78", "78"} << 0;
         QTest::newRow("changed before the operator")
-            << "," << "7 8 <.> =" << QStringList{"78."} << QStringList{"78"} << 0;
-        QTest::newRow("a sign") << "," << "- 5 <.> +" << QStringList{"-0,", "-5."} << QStringList{"-0", "-5"} << 0;
+            << "," << "7 8 <.> =" << QStringList{"7,", "78,", "78."} << QStringList{"7", "78", "78"} << 0;
+        QTest::newRow("a sign") << "," << "- 5 <.> +" << QStringList{"-0,", "-5,", "-5."} << QStringList{"-0", "-5", "-5"} << 0;
+        QTest::newRow("the point") << "," << "7 <.> . 5" << QStringList{"7,", "7.", "7.5"} << QStringList{"7", "7.", "7.5"} << 0;
         // The warning box runs an event loop in the middle of the key, the
         // likeliest moment for a setting to change under it.
         QTest::newRow("the warning box")
-            << "," << "9 / 0 =" << QStringList{"9,", "9,"} << QStringList{"9", "9"} << 1;
+            << "," << "9 / 0 =" << QStringList{"9,", "9,", "0,", "9,"} << QStringList{"9", "9", "0", "9"} << 1;
     }
 
     void spokenAsShown()
