@@ -116,16 +116,37 @@ struct ChainRow {
     Warnings warns;
 };
 
-// Checks rows whose keys change the separator: their readouts are written as
-// they show, not with a full stop for every separator.
-inline void CheckRowsAsWritten(const std::string& separator, const std::vector<KeyRow>& rows)
+// Every table comes down to this loop: a fresh engine for each row, named by
+// its keys; `compare` checks what the keys showed, and the row's warnings
+// must be the ones raised.
+template <class Row, class Compare>
+void ForEachRow(const std::string& separator, const std::vector<Row>& rows, Compare compare)
 {
-    for (const KeyRow& row : rows) {
+    for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "[" << separator << "] keys: " << row.keys);
         EngineHarness h(separator);
-        EXPECT_EQ(h.PressAll(row.keys), std::vector<std::string>(row.shows.begin(), row.shows.end()));
+        compare(h, row);
         EXPECT_EQ(h.warnings, row.warns);
     }
+}
+
+// How a table writes its readouts: with a full stop, for every separator,
+// or as they show, for rows whose keys change the separator.
+enum class Written { WithFullStop, AsShown };
+
+inline void CheckRows(const std::string& separator, const std::vector<KeyRow>& rows, Written written)
+{
+    ForEachRow(separator, rows, [&](EngineHarness& h, const KeyRow& row) {
+        std::vector<std::string> expected;
+        for (std::string_view readout : row.shows)
+            expected.push_back(written == Written::AsShown ? std::string(readout) : Localized(readout, separator));
+        EXPECT_EQ(h.PressAll(row.keys), expected);
+    });
+}
+
+inline void CheckRowsAsWritten(const std::string& separator, const std::vector<KeyRow>& rows)
+{
+    CheckRows(separator, rows, Written::AsShown);
 }
 
 // Runs each table once per separator.
@@ -133,27 +154,13 @@ class EachSeparator : public ::testing::TestWithParam<std::string> {
 protected:
     std::string Sep() const { return GetParam(); }
 
-    void CheckRows(const std::vector<KeyRow>& rows)
-    {
-        for (const KeyRow& row : rows) {
-            SCOPED_TRACE(::testing::Message() << "keys: " << row.keys);
-            EngineHarness h(Sep());
-            std::vector<std::string> expected;
-            for (std::string_view readout : row.shows)
-                expected.push_back(Localized(readout, Sep()));
-            EXPECT_EQ(h.PressAll(row.keys), expected);
-            EXPECT_EQ(h.warnings, row.warns);
-        }
-    }
+    void CheckRows(const std::vector<KeyRow>& rows) { ::CheckRows(Sep(), rows, Written::WithFullStop); }
 
     void CheckChains(const std::vector<ChainRow>& rows)
     {
-        for (const ChainRow& row : rows) {
-            SCOPED_TRACE(::testing::Message() << "keys: " << row.keys);
-            EngineHarness h(Sep());
+        ForEachRow(Sep(), rows, [&](EngineHarness& h, const ChainRow& row) {
             EXPECT_EQ(h.Readout(row.keys), Localized(row.gives, Sep()));
-            EXPECT_EQ(h.warnings, row.warns);
-        }
+        });
     }
 };
 

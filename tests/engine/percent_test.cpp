@@ -1,7 +1,5 @@
 #include "engine_test_support.h"
 
-#include <limits>
-
 namespace {
 
 class Percent : public EachSeparator {};
@@ -48,19 +46,5 @@ TEST_P(Percent, CountsOperands)
 }
 
 RUN_WITH_EVERY_SEPARATOR(Percent);
-
-TEST(PercentLimit, OperandCountStopsAtItsLimit)
-{
-    EngineHarness h;
-    h.PressAll("5 0 X 2 0");
-    for (int i = 0; i < 40000; ++i)
-        h.engine.PressPercent();
-    EXPECT_EQ(h.State().OperandCount, std::numeric_limits<std::int16_t>::max());
-    // Past two operands, operator keys only record the pending operator.
-    EXPECT_EQ(h.Readout("7 + 8 ="), "8.");
-    EXPECT_EQ(h.State().OperandCount, std::numeric_limits<std::int16_t>::max());
-    EXPECT_EQ(h.State().PendingOperator, "=");
-    EXPECT_EQ(h.Readout("C 7 + 8 ="), "15");
-}
 
 }  // namespace

@@ -73,43 +73,62 @@ TEST_P(LongInput, TooSmallAfterHundredThousandZerosReadsAsZero)
     EXPECT_TRUE(h.warnings.empty());
 }
 
-// Every key of the run goes through the same checks as the fuzzer's.
-TEST_P(LongInput, SixtyFiveThousandPercentKeysInARow)
-{
-    key_sequence::Sequence sequence;
-    sequence.separator = static_cast<std::uint8_t>(
-        std::find(key_sequence::Separators.begin(), key_sequence::Separators.end(), Sep()) -
-        key_sequence::Separators.begin());
-    for (std::string_view key : {"9", "9", "9", "X", "7"})
-        sequence.steps.push_back({*key_sequence::KeyIndex(key), false});
-    sequence.steps.insert(sequence.steps.end(), 65'536, {*key_sequence::KeyIndex("%"), false});
-
-    key_sequence::Checker checker(sequence);
-    const std::optional<std::string> broken = checker.Run();
-    ASSERT_FALSE(broken) << *broken;
-    const CalculatorState& s = checker.Engine().State();
-    EXPECT_EQ(s.OperandCount, CountLimit);
-    EXPECT_EQ(s.ReadoutText, "0") << "hundredths of hundredths end below the smallest double";
-    EXPECT_EQ(s.PendingOperator, "%");
-}
-
+// The count is a 16-bit number that percent keys, and typed numbers with
+// operator keys past two operands, keep raising. Every key of each run goes
+// through the fuzzer's checks; the count never falls on the way, stops at its
+// limit, and past it operator keys only record the pending operator.
 TEST_P(LongInput, OperandCountStopsAtItsLimit)
 {
-    EngineHarness h(Sep());
-    h.PressAll("5 0 X 2 0 % %");
-    ASSERT_EQ(h.State().OperandCount, 3);
-    // Past two operands, a typed number and an operator key raise the count
-    // and evaluate nothing.
-    for (int i = 0; i < 40'000; ++i) {
-        h.PressAll("1 +");
-        ASSERT_GT(h.State().OperandCount, 2) << "after " << i + 1 << " numbers";
+    struct Row {
+        std::string_view what;
+        std::string_view start;
+        std::int16_t countAtStart;
+        std::string_view repeated;
+        int times;
+        std::string_view showsAtLimit;  // written with a full stop
+        std::string_view pendingAtLimit;
+    };
+    for (const Row& row : std::vector<Row>{
+             {"percent keys on a product", "5 0 X 2 0", 1, "%", 40'000, "0", "%"},
+             {"percent keys past the smallest double", "9 9 9 X 7", 1, "%", 65'536, "0", "%"},
+             {"numbers and plus past two operands", "5 0 X 2 0 % %", 3, "1 +", 40'000, "1.", "+"},
+         }) {
+        SCOPED_TRACE(row.what);
+        key_sequence::Sequence sequence;
+        sequence.separator = static_cast<std::uint8_t>(
+            std::find(key_sequence::Separators.begin(), key_sequence::Separators.end(), Sep()) -
+            key_sequence::Separators.begin());
+        EngineHarness h(Sep());
+        const auto press = [&](std::string_view keys) {
+            for (const std::string& key : SplitKeys(keys)) {
+                sequence.steps.push_back({*key_sequence::KeyIndex(key), false});
+                h.Press(key);
+            }
+        };
+        press(row.start);
+        ASSERT_EQ(h.State().OperandCount, row.countAtStart);
+        for (int i = 0; i < row.times; ++i) {
+            const std::int16_t before = h.State().OperandCount;
+            press(row.repeated);
+            ASSERT_GE(h.State().OperandCount, before) << "after " << i + 1 << " times " << row.repeated;
+        }
+        EXPECT_EQ(h.State().OperandCount, CountLimit);
+        EXPECT_EQ(h.engine.ReadoutText(), Localized(row.showsAtLimit, Sep()));
+        EXPECT_EQ(h.State().PendingOperator, row.pendingAtLimit);
+
+        key_sequence::Checker checker(sequence);
+        const std::optional<std::string> broken = checker.Run();
+        ASSERT_FALSE(broken) << *broken;
+        EXPECT_EQ(checker.Engine().State(), h.State());
+
+        Repeat(h, "%", 10);
+        EXPECT_EQ(h.State().OperandCount, CountLimit);
+        EXPECT_EQ(h.Readout("7 + 8 ="), Localized("8.", Sep()));
+        EXPECT_EQ(h.State().OperandCount, CountLimit);
+        EXPECT_EQ(h.State().PendingOperator, "=");
+        EXPECT_EQ(h.Readout("C 7 + 8 ="), "15");
+        EXPECT_TRUE(h.warnings.empty());
     }
-    EXPECT_EQ(h.State().OperandCount, CountLimit);
-    Repeat(h, "%", 10);
-    EXPECT_EQ(h.State().OperandCount, CountLimit);
-    EXPECT_EQ(h.Readout("7 + 8 ="), Localized("8.", Sep()));
-    EXPECT_EQ(h.Readout("C 7 + 8 ="), "15");
-    EXPECT_TRUE(h.warnings.empty());
 }
 
 RUN_WITH_EVERY_SEPARATOR(LongInput);

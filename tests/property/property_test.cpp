@@ -13,12 +13,21 @@ using key_sequence::Sequence;
 using key_sequence::Step;
 
 // Short sequences reach every state in a few keys; a fixed seed presses the
-// same keys on every run, so a failure repeats.
+// same keys on every run, so a failure repeats. Keys are drawn from the
+// fuzzer's fixed slots, not from the key list, so that a new key only adds
+// presses where a free slot pressed nothing and leaves the rest as they were.
 class RandomSequences {
 public:
     explicit RandomSequences(std::uint32_t seed) : m_Random(seed) {}
 
-    Step Key() { return {static_cast<std::uint8_t>(Pick(AllKeys.size())), false}; }
+    std::optional<Step> Key()
+    {
+        const std::optional<std::uint8_t> key =
+            key_sequence::KeyIndex(key_sequence::ByteKeys[Pick(key_sequence::ByteKeys.size())]);
+        if (!key)
+            return std::nullopt;
+        return Step{*key, false};
+    }
 
     Sequence Next(std::uint8_t separator, bool separatorChanges)
     {
@@ -28,8 +37,8 @@ public:
         for (std::size_t i = 0; i < length; ++i) {
             if (separatorChanges && Pick(8) == 0)
                 sequence.steps.push_back({static_cast<std::uint8_t>(Pick(3)), true});
-            else
-                sequence.steps.push_back(Key());
+            else if (const std::optional<Step> key = Key())
+                sequence.steps.push_back(*key);
         }
         return sequence;
     }
@@ -69,10 +78,12 @@ TEST(KeySequences, CancelForgetsEverythingBeforeIt)
     for (int i = 0; i < 50'000 && failures < ReportedFailures; ++i) {
         const std::string separator(key_sequence::Separators[static_cast<std::size_t>(i % 3)]);
         std::vector<std::string> before, after;
-        for (std::size_t n = 1 + random.Pick(16); n > 0; --n)
-            before.emplace_back(AllKeys[random.Key().index]);
-        for (std::size_t n = 1 + random.Pick(16); n > 0; --n)
-            after.emplace_back(AllKeys[random.Key().index]);
+        for (auto* keys : {&before, &after}) {
+            for (std::size_t n = 1 + random.Pick(16); n > 0; --n) {
+                if (const std::optional<Step> key = random.Key())
+                    keys->emplace_back(AllKeys[key->index]);
+            }
+        }
 
         EngineHarness cancelled(separator), fresh(separator);
         for (const std::string& key : before)
@@ -147,11 +158,13 @@ TEST(KeySequences, ReadoutGrammar)
 
 TEST(KeySequences, BytesDecodeToKeys)
 {
-    const std::string bytes = "A7+2=E%Ck.\x13";
+    // After the letters: a byte in a free slot presses nothing, and bytes
+    // past the slots wrap round to them.
+    const std::string bytes = "A7+2=E%Ck.\x13\x20\xF2";
     const Sequence sequence = key_sequence::Decode(
         {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     EXPECT_EQ(key_sequence::Describe(sequence, sequence.steps.size()),
-              "[\u066B] 7 + 2 = CE % C <,> . 0");
+              "[\u066B] 7 + 2 = CE % C <,> . 0 CE");
     EXPECT_EQ(key_sequence::Decode({}).steps.size(), 0u);
 }
 

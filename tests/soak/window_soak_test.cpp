@@ -77,7 +77,7 @@ void WindowSoak::ReadoutFollowsTheEngineForTwentyThousandClicks()
     // clicking its OK button; what they said is checked against the engine.
     std::vector<Warning> seen;
     DialogWatch answerer;
-    answerer.Expect(Clicks, [&](QDialog* dialog) {
+    answerer.Expect(Clicks, [&](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         seen.push_back({dialog->windowTitle(), box ? box->text() : QStringLiteral("(not a message box)")});
     });

@@ -5,6 +5,7 @@
 // are loaded the way that program loads them.
 
 #include "calculator.h"
+#include "dialog_watch.h"
 #include "window_controls.h"
 #include "offscreen_default.h"
 #include "control_table.h"
@@ -17,7 +18,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -155,34 +155,26 @@ private:
     QLabel* Readout() const { return FindReadout(*m_Window); }
 
     // Clicks the keys; the last one is to bring up the warning, which is
-    // read and closed. Fails rather than hangs when no box comes.
+    // read and answered. Fails rather than hangs when no box comes.
     Seen WarningAfter(const QStringList& keys)
     {
         for (qsizetype i = 0; i + 1 < keys.size(); ++i)
             QTest::mouseClick(Key(keys[i]), Qt::LeftButton);
         Seen seen;
-        bool saw = false;
-        QTimer poll;
-        int polls = 0;
-        connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                if (++polls > 500)
-                    poll.stop();
-                return;
+        DialogWatch watch;
+        watch.Expect(1, [&](QWidget* dialog) {
+            seen.Title = dialog->windowTitle();
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                seen.Text = box->text();
+                for (QAbstractButton* button : box->buttons())
+                    seen.Buttons << button->text();
             }
-            poll.stop();
-            saw = true;
-            seen.Title = box->windowTitle();
-            seen.Text = box->text();
-            for (QAbstractButton* button : box->buttons())
-                seen.Buttons << button->text();
-            box->close();
         });
-        poll.start(10);
         QTest::mouseClick(Key(keys.back()), Qt::LeftButton);
-        if (!saw)
+        if (watch.Answered() != 1)
             qWarning("no warning box after the keys");
+        if (!watch.Unexpected().isEmpty())
+            qWarning("unexpected dialogs: %s", qPrintable(watch.Unexpected().join("; ")));
         return seen;
     }
 

@@ -4,6 +4,7 @@
 // these are the facts that test rests on, checked without a screen reader.
 
 #include "calculator.h"
+#include "dialog_watch.h"
 #include "window_controls.h"
 #include "offscreen_default.h"
 #include "calculator_accessible.h"
@@ -14,14 +15,13 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +79,7 @@ public:
 private:
     std::unique_ptr<Calculator> m_Window;
     QAccessible::UpdateHandler m_QtHandler = nullptr;
+    DialogWatch m_Dialogs;
 
     [[nodiscard]] bool Open(const std::string& separator = ".") { return OpenCalculator(m_Window, separator); }
 
@@ -87,19 +88,14 @@ private:
     QAccessibleInterface* Face(QObject* object) const { return QAccessible::queryAccessibleInterface(object); }
     QAccessibleInterface* ReadoutFace() const { return Face(FindReadout(*m_Window)); }
 
-    // Clicks the keys, closing any warning box that comes up with its OK
+    // Clicks the keys; a warning box that comes up is answered with its OK
     // button, as a user would.
     void Press(const QString& captions)
     {
-        QTimer closer;
-        closer.setInterval(10);
-        connect(&closer, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->button(QMessageBox::Ok)->click();
-        });
-        closer.start();
+        m_Dialogs.Expect(std::numeric_limits<int>::max());
         for (const QString& caption : captions.split(' ', Qt::SkipEmptyParts))
             QTest::mouseClick(Key(KeyName(caption)), Qt::LeftButton);
+        m_Dialogs.Reset();
     }
 
 private Q_SLOTS:
@@ -121,8 +117,11 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        const QStringList unexpected = m_Dialogs.Unexpected();
+        m_Dialogs.Reset();
         m_Window.reset();
         QAccessible::installUpdateHandler(m_QtHandler);
+        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected dialogs: " + unexpected.join("; ")));
     }
 
     // Qt exposes a plain QFrame with the role of a top-level window, and a

@@ -19,11 +19,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,43 +43,6 @@ QRect PixelRect(const test_keys::Control& control)
     using test_keys::Pixels;
     return QRect(Pixels(control.Left), Pixels(control.Top), Pixels(control.Width), Pixels(control.Height));
 }
-
-// Runs `check` on the popup menu once it is up, then closes it, so a test
-// that opens one can never hang. Reports whether one came. Dialogs are the
-// DialogWatch's.
-class PopupWatcher {
-public:
-    explicit PopupWatcher(std::function<void(QWidget*)> check) : m_Check(std::move(check))
-    {
-        m_Timer.setInterval(10);
-        QObject::connect(&m_Timer, &QTimer::timeout, [this] { Poll(); });
-        m_Timer.start();
-    }
-
-    bool Saw() const { return m_Saw; }
-
-private:
-    void Poll()
-    {
-        QWidget* popup = QApplication::activePopupWidget();
-        if (!popup) {
-            // Two seconds is far beyond any menu's start; stop rather than
-            // wait for one that is not coming.
-            if (++m_Polls > 200)
-                m_Timer.stop();
-            return;
-        }
-        m_Timer.stop();
-        m_Saw = true;
-        m_Check(popup);
-        popup->close();
-    }
-
-    std::function<void(QWidget*)> m_Check;
-    QTimer m_Timer;
-    int m_Polls = 0;
-    bool m_Saw = false;
-};
 
 }  // namespace
 
@@ -212,7 +173,7 @@ private Q_SLOTS:
             QWidget* parent = nullptr;
             bool modal = false;
         } seen;
-        m_Dialogs.Expect(1, [&](QDialog* dialog) {
+        m_Dialogs.Expect(1, [&](QWidget* dialog) {
             seen.box = qobject_cast<QMessageBox*>(dialog);
             if (!seen.box)
                 return;
@@ -556,7 +517,7 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText("before");
 
         QStringList offered;
-        PopupWatcher watcher([&](QWidget* popup) {
+        m_Dialogs.Expect(1, [&](QWidget* popup) {
             auto* menu = qobject_cast<QMenu*>(popup);
             if (!menu)
                 return;
@@ -569,30 +530,10 @@ private Q_SLOTS:
         QLabel* readout = Readout();
         QTest::mouseClick(m_Window->windowHandle(), Qt::RightButton, {},
                           readout->mapTo(m_Window.get(), readout->rect().center()));
-        QTRY_VERIFY_WITH_TIMEOUT(watcher.Saw(), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Dialogs.Answered(), 1, 2000);
 
         QCOMPARE(offered, QStringList{"Copy"});
         QCOMPARE(QGuiApplication::clipboard()->text(), QString(40, '8') + '.');
-    }
-
-    // What a reader is told is the readout's accessible text, and that must
-    // be the whole number, never the cut one; a status bar, so that the
-    // reader's status-bar command finds it (the announcements are checked
-    // in accessibility_test.cpp).
-    void readoutIsExposedAsText()
-    {
-        QVERIFY(Open(","));
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Readout());
-        QVERIFY(face);
-        QCOMPARE(face->role(), QAccessible::StatusBar);
-        QCOMPARE(face->text(QAccessible::Name), "0,");
-        QCOMPARE(face->text(QAccessible::Description), "readout");
-
-        for (int i = 0; i < 40; ++i)
-            Click("6");
-        Click(".");
-        Click("5");
-        QCOMPARE(face->text(QAccessible::Name), QString(40, '6') + ",5");
     }
 
     void pictureSitsInsideTheBorder()
