@@ -92,11 +92,8 @@ starts() {
     mkdir -p "$cwd"
     (cd "$cwd" && exec "${base[@]}" QT_QPA_PLATFORM=offscreen QT_DEBUG_PLUGINS=1 "$@" "$program" >stdout 2>stderr) &
     local pid=$! problems=()
-    for _ in $(seq 400); do
-        grep -q 'libqoffscreen.so' "$cwd/stderr" 2>/dev/null && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
+    said_or_gone() { grep -q 'libqoffscreen.so' "$cwd/stderr" 2>/dev/null || gone "$pid"; }
+    wait_until 20 said_or_gone
     grep -q 'libqoffscreen.so' "$cwd/stderr" || problems+=("Qt's start-up messages never reached stderr")
     kill -0 "$pid" 2>/dev/null || problems+=("the program ended")
     stop "$pid"

@@ -17,12 +17,17 @@
 set -euo pipefail
 program=$1 places=$2
 
-for tool in orca speech-dispatcher Xvfb openbox xdotool xprop dbus-run-session; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/deps test installs it)"
-        exit 77
-    fi
-done
+# Orca leaves on SIGTERM, saying "Screen reader off", unless it is caught
+# in a call to a program that is going away; stop kills it then.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
+require_tools orca speech-dispatcher Xvfb openbox xdotool xprop dbus-run-session
+
+# Whether no process carries this run's folder in its environment; the
+# ones that do are left in $left.
+none_left() {
+    left=$(grep -lsz "^ORCA_TEST_FOLDER=$work\$" /proc/[0-9]*/environ | cut -d/ -f3 | tr '\n' ' ' || true)
+    [ -z "$left" ]
+}
 
 # The outer run makes the folder and a private session bus, then checks
 # that nothing it started outlives it; the inner run does the work.
@@ -41,11 +46,7 @@ if [ "${ORCA_TEST_FOLDER:-}" = "" ]; then
     # registry) leave when the bus does; wait for them, then fail on any
     # process that still carries this run's folder in its environment.
     left=""
-    for _ in $(seq 100); do
-        left=$(grep -lsz "^ORCA_TEST_FOLDER=$work\$" /proc/[0-9]*/environ | cut -d/ -f3 | tr '\n' ' ' || true)
-        [ -z "$left" ] && break
-        sleep 0.1
-    done
+    wait_until 10 none_left || true
     if [ -n "$left" ]; then
         echo "FAIL: processes left running:" >&2
         for pid in $left; do ps -o pid=,args= -p "$pid" >&2 || true; done
@@ -60,17 +61,11 @@ fi
 work=$ORCA_TEST_FOLDER
 spoken=$work/spoken.txt
 : >"$spoken"
-pids=()
-# Orca leaves on SIGTERM, saying "Screen reader off", unless it is caught
-# in a call to a program that is going away; stop kills it then.
-source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 cleanup() {
     # Orca first, while the program it may be asking is still there; then
     # the rest, newest first.
     [ -n "${orca_pid:-}" ] && stop "$orca_pid"
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        stop "${pids[i]}"
-    done
+    stop_started
 }
 trap cleanup EXIT
 
@@ -84,22 +79,7 @@ fail() {
     exit 1
 }
 
-# Waits up to SECONDS for COMMAND to succeed.
-wait_until() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_until 10 test -s "$work/display" || fail "Xvfb reported no display: $(cat "$work/xvfb.log")"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+start_xvfb "$work" || fail "no X server"
 display_up() { xprop -root >/dev/null 2>&1; }
 wait_until 10 display_up || fail "the X server on $DISPLAY does not answer"
 
@@ -114,10 +94,9 @@ for _ in 1 2 3; do
     wm_pid=$!
     wait_until 10 wm_ready_or_gone || true
     wm_ready && break
-    kill "$wm_pid" 2>/dev/null || true
-    wait "$wm_pid" 2>/dev/null || true
+    stop "$wm_pid"
 done
-pids+=("$wm_pid")
+started_pids+=("$wm_pid")
 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 # speech-dispatcher with the generic module as its only one, whose "synth"
@@ -142,9 +121,8 @@ DefaultVoice "default"
 GenericLanguage "en" "en" "utf-8"
 CONF
 socket=$work/runtime/speechd.sock
-speech-dispatcher -s -t 0 -C "$work/speechd" -c unix_socket -S "$socket" -L "$work/speechd-log" \
-    >"$work/speechd.out" 2>&1 &
-pids+=($!)
+start_in_background "$work/speechd.out" \
+    speech-dispatcher -s -t 0 -C "$work/speechd" -c unix_socket -S "$socket" -L "$work/speechd-log"
 wait_until 10 test -S "$socket" || fail "speech-dispatcher did not start: $(cat "$work/speechd.out")"
 export SPEECHD_ADDRESS=unix_socket:$socket
 
@@ -194,8 +172,8 @@ mapfile -t tab_order < <(printf '%s\n' "${by_tab[@]}" | sort -n | cut -d' ' -f2-
 [ "${#tab_order[@]}" -gt 1 ] || fail "no keys from $places"
 
 # English texts, but the decimal comma of a German user's numbers.
-env -u LC_ALL LANG=C.UTF-8 LC_NUMERIC=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
-pids+=($!)
+start_in_background "$work/app.log" \
+    env -u LC_ALL LANG=C.UTF-8 LC_NUMERIC=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$program"
 expect "${tab_order[0]} push button" "the first key when the window opens"
 
 # Tab through the other keys in tab order, and once more back to the

@@ -27,13 +27,11 @@ fail() {
 command -v weston >/dev/null || fail "weston is not installed (scripts/deps test installs it)"
 
 work=$(mktemp -d)
-weston_pid="" app_pid=""
 # A command that keeps its processes in a PID namespace of their own may
-# outlive SIGTERM there; stop kills it then.
+# outlive SIGTERM there; stop_started kills it then.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 cleanup() {
-    [ -n "$app_pid" ] && stop "$app_pid"
-    [ -n "$weston_pid" ] && stop "$weston_pid"
+    stop_started
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -41,28 +39,24 @@ trap cleanup EXIT
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 socket=calculator-test
-weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
-    >"$work/weston.log" 2>&1 &
-weston_pid=$!
-for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-    kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start"
-    sleep 0.1
-done
+start_in_background "$work/weston.log" \
+    weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config
+weston_pid=$started_pid
+socket_or_gone() { [ -S "$XDG_RUNTIME_DIR/$socket" ] || gone "$weston_pid"; }
+wait_until 10 socket_or_gone || true
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston opened no socket"
 
 # What a Wayland session gives its programs: no X display, no forced
 # platform, so Qt has to find its Wayland plugin by itself.
-env -u DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR \
-    XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=1 \
-    "$@" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_in_background "$work/app.log" \
+    env -u DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR \
+    XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=1 "$@"
+app_pid=$started_pid
 
 # The toplevel is up once its surface has had a buffer attached after the
 # compositor's first configure was acknowledged.
 toplevel="" surface="" mapped=""
-deadline=$((SECONDS + seconds))
-while [ "$SECONDS" -lt "$deadline" ]; do
+mapped_or_gone() {
     if [ -z "$surface" ]; then
         # -> xdg_wm_base@3.get_xdg_surface(new id xdg_surface@13, wl_surface@7)
         surface=$(sed -n 's/.*-> xdg_wm_base@[0-9]*\.get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' \
@@ -71,11 +65,12 @@ while [ "$SECONDS" -lt "$deadline" ]; do
     if [ -n "$surface" ] &&
         sed -n '/ack_configure(/,$p' "$work/app.log" | grep -q -- "-> $surface\.attach(wl_buffer@"; then
         mapped=yes
-        break
+        return 0
     fi
-    kill -0 "$app_pid" 2>/dev/null || fail "the program exited before its window came up"
-    sleep 0.1
-done
+    gone "$app_pid"
+}
+wait_until "$seconds" mapped_or_gone || true
+gone "$app_pid" && [ -z "$mapped" ] && fail "the program exited before its window came up"
 [ -n "$mapped" ] || fail "no window came up on weston within $seconds s"
 kill -0 "$app_pid" 2>/dev/null || fail "the program died after showing its window"
 

@@ -11,19 +11,12 @@
 set -euo pipefail
 program=$1 scale=$2 screenshot=$3 places=$4
 
-for tool in Xvfb xdotool import xclip; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/deps test installs it)"
-        exit 77
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
+require_tools Xvfb xdotool import xclip
 
 work=$(mktemp -d)
-xvfb_pid="" app_pid=""
 cleanup() {
-    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
+    stop_started
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -34,32 +27,20 @@ fail() {
     exit 1
 }
 
-# -displayfd lets the server pick a free display itself, so parallel runs
-# never race for one.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb reported no display"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+start_xvfb "$work" || fail "no X server"
 mkdir -m 700 "$work/runtime"
 
-XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
-    "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_in_background "$work/app.log" \
+    env XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$program"
+app_pid=$started_pid
 
 window=""
-for _ in $(seq 100); do
+window_or_gone() {
     window=$(xdotool search --onlyvisible --name '^Quillomar     Bravelt$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "the program exited before showing its window"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled \"Quillomar     Bravelt\" appeared"
+    [ -n "$window" ] || ! kill -0 "$app_pid" 2>/dev/null
+}
+wait_until 10 window_or_gone || fail "no window titled \"Quillomar     Bravelt\" appeared"
+[ -n "$window" ] || fail "the program exited before showing its window"
 
 # Device pixels for a point given in the window's own pixels.
 at() { echo $(($1 * scale)) $(($2 * scale)); }
@@ -93,31 +74,26 @@ press() {
 }
 
 windows_up() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+menu_open() { [ "$(windows_up)" -gt 1 ]; }
+menu_closed() { [ "$(windows_up)" -le 1 ]; }
+clipboard_filled() {
+    copied=$(xclip -selection clipboard -o 2>/dev/null || true)
+    [ -n "$copied" ]
+}
 
 # The readout's whole text, through its right-click menu. The clicks before
 # are queued ahead of this one, so the menu shows what they left.
 readout() {
-    local copied="" opened=0
+    copied=""
     printf '' | xclip -selection clipboard -i
     # shellcheck disable=SC2046
     xdotool mousemove --window "$window" $(at $((left[readout] + width[readout] / 2)) $((top[readout] + height[readout] / 2))) \
         click 3
-    for _ in $(seq 50); do
-        [ "$(windows_up)" -gt 1 ] && { opened=1; break; }
-        sleep 0.1
-    done
-    [ "$opened" = 1 ] || fail "the readout's menu did not open"
+    wait_until 5 menu_open || fail "the readout's menu did not open"
     # The menu opens at the pointer; its only entry lies just below and right.
     xdotool mousemove_relative -- $((12 * scale)) $((10 * scale)) click 1
-    for _ in $(seq 50); do
-        copied=$(xclip -selection clipboard -o 2>/dev/null || true)
-        [ -n "$copied" ] && break
-        sleep 0.1
-    done
-    for _ in $(seq 50); do
-        [ "$(windows_up)" -le 1 ] && break
-        sleep 0.1
-    done
+    wait_until 5 clipboard_filled || true
+    wait_until 5 menu_closed || true
     echo "$copied"
 }
 
