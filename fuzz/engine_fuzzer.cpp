@@ -1,6 +1,6 @@
 // libFuzzer entry point: every input is a key sequence (see
-// key_sequence_checks.h for how bytes become keys), and any broken rule is
-// a crash, so that libFuzzer keeps the input and minimises it.
+// tests/support/key_sequence_checks.h for how bytes become keys), and any
+// broken rule is a crash, so that libFuzzer keeps the input and minimises it.
 
 #include "key_sequence_checks.h"
 
