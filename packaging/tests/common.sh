@@ -12,7 +12,11 @@ expected_files() {
     for size in ${sizes//:/ }; do
         echo "usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     done
-    for language in ar de es fr; do
+    # The one list of languages, in the top-level CMakeLists.txt.
+    local languages
+    read -ra languages < <(sed -n 's/^set(CALCULATOR_LANGUAGES \(.*\))$/\1/p' \
+        "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt")
+    for language in "${languages[@]}"; do
         echo "usr/share/quillomar-bravelt/translations/quillomar-bravelt_$language.qm"
     done
     if [ "$kind" = deb ]; then
