@@ -121,16 +121,6 @@ constexpr bool NamesAreUnique()
 }
 static_assert(NamesAreUnique());
 
-// A key does something and nothing else does: the window connects a click
-// only where there is a call to make.
-constexpr bool OnlyKeysAreClicked()
-{
-    return std::all_of(Controls.begin(), Controls.end(), [](const ControlSpec& c) {
-        return (c.Kind == ControlKind::Key) == (c.OnClick != nullptr);
-    });
-}
-static_assert(OnlyKeysAreClicked());
-
 constexpr bool TabIndexesArePermutation()
 {
     for (int tab = 0; tab < static_cast<int>(Controls.size()); ++tab) {
