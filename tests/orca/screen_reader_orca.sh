@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Runs the real calculator under the real screen reader, Orca, and checks
-# what it speaks: each key as Tab reaches it and as it is clicked,
-# where-am-I on the focused key, the result after "=", an operator key or
-# "%" (and no number after a digit), the full readout on demand, and the
-# division-by-zero box. Speech goes through
+# what it speaks: each key as Tab reaches it and as it is clicked or
+# pressed, where-am-I on the focused key, the readout each key leaves, the
+# full readout on demand, and the warning boxes. Speech goes through
 # speech-dispatcher's generic module into a file, so nothing is audible.
 # Everything runs in a folder of its own: HOME, the session bus, the X
 # server, the window manager; everything started is stopped at the end.
 #   screen_reader_orca.sh PROGRAM KEY_PLACES
+#   screen_reader_orca.sh PROGRAM KEY_PLACES german-keyboard BUILD_DIR COMPONENT
+# The first run clicks, in English texts with a German user's decimal
+# comma. The second is a German user's from the keyboard alone, on the
+# program as installing COMPONENT of BUILD_DIR puts it in place, so that it
+# finds its own translations and Qt's as a package's would.
 # KEY_PLACES prints each key's place, tab index and name, one a line, as
 # tests/window/key_places.cpp describes; the keys' order and places come
 # from there.
@@ -15,7 +19,7 @@
 # Orca's debug log, the speech server's logs) are copied there at the end.
 # Exits 77 (skipped) when a tool it needs is missing.
 set -euo pipefail
-program=$1 places=$2
+program=$1 places=$2 run=${3:-mouse} build=${4:-} component=${5:-}
 
 # Orca leaves on SIGTERM, saying "Screen reader off", unless it is caught
 # in a call to a program that is going away; stop kills it then.
@@ -139,7 +143,11 @@ done
 exit 0
 SHIM
 chmod +x "$work/bin/pgrep"
-PATH="$work/bin:$PATH" orca --disable braille -u "$work/orca-prefs" --debug-file "$work/orca-debug.txt" \
+# The German user's Orca speaks German; its own words follow LANGUAGE,
+# whatever locales the C library has.
+orca_language=
+[ "$run" = german-keyboard ] && orca_language=de
+LANGUAGE=$orca_language PATH="$work/bin:$PATH" orca --disable braille -u "$work/orca-prefs" --debug-file "$work/orca-debug.txt" \
     >"$work/orca.out" 2>&1 &
 orca_pid=$!
 
@@ -156,7 +164,7 @@ expect() {
     seen=$(stat -c %s "$spoken")
 }
 
-expect 'screen reader on' "that it started"
+expect 'screen reader on|Bildschirmleser an' "that it started"
 
 # The keys' names in tab order, and each key's centre in the window.
 declare -A centre
@@ -169,7 +177,90 @@ while read -r caption x y w h tab name; do
     by_tab+=("$tab $name")
 done < <("$places")
 mapfile -t tab_order < <(printf '%s\n' "${by_tab[@]}" | sort -n | cut -d' ' -f2-)
+# A number said on its own, as Orca ends it: "3." but not "3.5" or "13".
+number() { echo "(^|[^0-9.,])$1\\.? "; }
 [ "${#tab_order[@]}" -gt 1 ] || fail "no keys from $places"
+
+if [ "$run" = german-keyboard ]; then
+    # The names a German user hears for the keys pressed: the test's own
+    # expectation, not taken from the translation it checks.
+    declare -A german=([C]="alles löschen" [1]=eins [2]=zwei [3]=drei [5]="fünf" [6]=sechs [9]=neun [0]=null
+        [+]=plus [/]="geteilt durch" [X]=mal [=]=gleich [%]=Prozent)
+    # Each key's place in the tab order, by caption.
+    declare -A place
+    keys=0
+    while read -r _ caption; do
+        place[$caption]=$keys
+        keys=$((keys + 1))
+    done < <("$places" | awk '$1 != "window" && $1 != "readout" { print $6, $1 }' | sort -n)
+    DESTDIR="$work/install" cmake --install "$build" --prefix /usr --component "$component" >/dev/null
+    start_in_background "$work/app.log" env -u LC_ALL LANG=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb \
+        "$work/install/usr/bin/$(basename "$program")"
+    expect "^[^0-9]*${german[C]} Druckknopf" "\"${german[C]}\", the first key, when the window opens"
+    focus=${place[C]}
+    # press CAPTION: Tab or Shift+Tab, whichever is the shorter way, to the
+    # key, heard by its German name; then Space, which leaves the focus
+    # where it is, so that only what the program says of the key is heard.
+    press() {
+        local to=${place[$1]} step=Tab steps moves=()
+        steps=$(((to - focus + keys) % keys))
+        if ((steps > keys / 2)); then
+            step=shift+Tab steps=$((keys - steps))
+        fi
+        if ((steps > 0)); then
+            for ((j = 0; j < steps; j++)); do moves+=("$step"); done
+            xdotool key --delay 50 "${moves[@]}"
+            expect "\b${german[$1]} Druckknopf" "\"${german[$1]}\" as the focus reaches it"
+        fi
+        focus=$to
+        xdotool key space
+    }
+    # Each digit is answered with the number typed so far, an operator key
+    # with the number it takes or gives.
+    press 1
+    expect "^[^0-9]*$(number 1)" "\"1\" on pressing 1"
+    press 2
+    expect "^[^0-9]*$(number 12)" "the number so far, \"12\", on pressing 2"
+    press +
+    expect "^[^0-9]*$(number 12)" "\"12\" on pressing +"
+    press 3
+    expect "^[^0-9]*$(number 3)" "\"3\" on pressing 3"
+    press '='
+    expect "^[^0-9]*$(number 15)" "the result, \"15\", on pressing ="
+    press 6
+    expect "^[^0-9]*$(number 6)" "\"6\" on pressing 6"
+    press /
+    expect "^[^0-9]*$(number 6)" "\"6\" on pressing /"
+    press 0
+    expect "^[^0-9]*$(number 0)" "\"0\" on pressing 0"
+    press '='
+    expect "Calculator.*Can't divide by zero.*OK Druckknopf" "the division-by-zero warning on pressing ="
+    # Escape closes the box as OK would, and the "=" finishes.
+    xdotool key Escape
+    expect "gleich Druckknopf.*$(number 6)" "\"6\" again once the box is closed with Escape"
+    # Beyond the calculator's range in a few keys: "+ % =" squares the
+    # readout and divides it by a hundred, so six rounds take ten nines
+    # past it.
+    press 9
+    for nines in 9 99 999 9999 99999 999999 9999999 99999999 999999999; do
+        expect "^[^0-9]*$(number $nines)" "the number so far, \"$nines\", on pressing 9"
+        xdotool key space
+    done
+    expect "^[^0-9]*$(number 9999999999)" "the number so far, \"9999999999\", on pressing 9"
+    for round in 1 2 3 4 5 6; do
+        press +
+        expect "[0-9]" "the number \"+\" takes in round $round"
+        press %
+        expect "[0-9]" "its hundredths in round $round"
+        press '='
+        ((round < 6)) && expect "[0-9],[0-9]+E\+[0-9]+" "the result in powers of ten after round $round"
+    done
+    expect "Calculator.*Die Zahl ist zu groß für den Rechner.*OK Druckknopf" "the too-large warning, in German"
+    xdotool key Escape
+    expect "gleich Druckknopf.*E\+257" "the result before, \"9,999999968E+257\", once the box is closed"
+    echo "PASS: Orca spoke the German names, what every key pressed from the keyboard did, and both warnings"
+    exit 0
+fi
 
 # English texts, but the decimal comma of a German user's numbers.
 start_in_background "$work/app.log" \
@@ -190,8 +281,6 @@ done
 
 window=$(xdotool search --onlyvisible --name '^Quillomar     Bravelt$' | head -n1)
 [ -n "$window" ] || fail "no calculator window"
-# A number said on its own, as Orca ends it: "3." but not "3.5" or "13".
-number() { echo "(^|[^0-9.,])$1\\.? "; }
 click() {
     # shellcheck disable=SC2086
     xdotool mousemove --window "$window" ${centre[$1]} click 1
