@@ -11,6 +11,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 src=$(cd "$here/../.." && pwd)
 jobs=${1:-$(nproc)}
+# shellcheck source=SCRIPTDIR/common.sh
 source "$here/common.sh"
 # The date must come from the changelog, not from whoever runs this.
 unset SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS DEB_BUILD_MAINT_OPTIONS

@@ -7,6 +7,7 @@ set -euo pipefail
 build=$1 app_id=$2 executable=$3 component=$4 sizes=$5 cmake=$6
 shift 6
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=SCRIPTDIR/common.sh
 source "$here/common.sh"
 
 require_single_component "$build" "$component"

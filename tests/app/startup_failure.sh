@@ -9,7 +9,7 @@ program=$1
 plugins=$2
 broken=$3
 name=$(basename "$program")
-# shellcheck source=../support/processes.sh
+# shellcheck source=SCRIPTDIR/../support/processes.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 
 work=$(mktemp -d)

@@ -23,6 +23,7 @@ program=$1 places=$2 run=${3:-mouse} build=${4:-} component=${5:-}
 
 # Orca leaves on SIGTERM, saying "Screen reader off", unless it is caught
 # in a call to a program that is going away; stop kills it then.
+# shellcheck source=SCRIPTDIR/../support/processes.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 require_tools orca speech-dispatcher Xvfb openbox xdotool xprop dbus-run-session
 

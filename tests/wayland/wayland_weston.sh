@@ -29,6 +29,7 @@ command -v weston >/dev/null || fail "weston is not installed (scripts/deps test
 work=$(mktemp -d)
 # A command that keeps its processes in a PID namespace of their own may
 # outlive SIGTERM there; stop_started kills it then.
+# shellcheck source=SCRIPTDIR/../support/processes.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 cleanup() {
     stop_started

@@ -11,6 +11,7 @@
 set -euo pipefail
 program=$1 scale=$2 screenshot=$3 places=$4
 
+# shellcheck source=SCRIPTDIR/../support/processes.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 require_tools Xvfb xdotool import xclip
 
