@@ -9,10 +9,12 @@
 #include "window_controls.h"
 #include "offscreen_default.h"
 #include "control_table.h"
+#include "keys.h"
 #include "user_language.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QHash>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -20,7 +22,10 @@
 #include <QStyle>
 #include <QtTest>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -38,16 +43,43 @@ struct LanguageProbe {
     // Qt's own translation of the message box's button.
     const char* Ok;
     Qt::LayoutDirection Direction;
+    // The English names this language says the same way, such as "plus";
+    // any other name still in English was overlooked.
+    std::initializer_list<std::string_view> SameAsEnglish;
 };
 
-constexpr LanguageProbe Probes[] = {
-    {"en", "seven", "clear entry", "Copy", "The number is too large for the calculator", "OK", Qt::LeftToRight},
-    {"de", "sieben", "Eingabe löschen", "Kopieren", "Die Zahl ist zu groß für den Rechner", "OK", Qt::LeftToRight},
+const LanguageProbe Probes[] = {
+    {"en", "seven", "clear entry", "Copy", "The number is too large for the calculator", "OK", Qt::LeftToRight, {}},
+    {"de", "sieben", "Eingabe löschen", "Kopieren", "Die Zahl ist zu groß für den Rechner", "OK", Qt::LeftToRight,
+     {"minus", "plus"}},
     {"fr", "sept", "effacer la saisie", "Copier", "Le nombre est trop grand pour la calculatrice", "OK",
-     Qt::LeftToRight},
+     Qt::LeftToRight, {"six", "plus"}},
     {"es", "siete", "borrar entrada", "Copiar", "El número es demasiado grande para la calculadora", "Aceptar",
-     Qt::LeftToRight},
-    {"ar", "سبعة", "مسح الإدخال", "نسخ", "العدد كبير جدًا على الآلة الحاسبة", "حسنًا", Qt::RightToLeft},
+     Qt::LeftToRight, {}},
+    {"ar", "سبعة", "مسح الإدخال", "نسخ", "العدد كبير جدًا على الآلة الحاسبة", "حسنًا", Qt::RightToLeft, {}},
+    {"it", "sette", "cancella immissione", "Copia", "Il numero è troppo grande per la calcolatrice", "OK",
+     Qt::LeftToRight, {"zero"}},
+    {"pt_BR", "sete", "limpar entrada", "Copiar", "O número é grande demais para a calculadora", "OK",
+     Qt::LeftToRight, {"zero"}},
+    // Debian has no Qt translation for Portugal's Portuguese; its box says OK.
+    {"pt_PT", "sete", "apagar entrada", "Copiar", "O número é demasiado grande para a calculadora", "OK",
+     Qt::LeftToRight, {"zero"}},
+    {"nl", "zeven", "invoer wissen", "Kopiëren", "Het getal is te groot voor de rekenmachine", "OK", Qt::LeftToRight,
+     {"plus"}},
+    {"pl", "siedem", "wyczyść wpis", "Kopiuj", "Liczba jest za duża dla kalkulatora", "OK", Qt::LeftToRight,
+     {"zero", "minus", "plus"}},
+    {"ru", "семь", "очистить ввод", "Копировать", "Число слишком велико для калькулятора", "OK", Qt::LeftToRight,
+     {}},
+    {"uk", "сім", "очистити введення", "Копіювати", "Число завелике для калькулятора", "OK", Qt::LeftToRight, {}},
+    {"cs", "sedm", "vymazat zadání", "Kopírovat", "Číslo je pro kalkulačku příliš velké", "OK", Qt::LeftToRight,
+     {"minus", "plus"}},
+    {"tr", "yedi", "girişi temizle", "Kopyala", "Sayı hesap makinesi için çok büyük", "Tamam", Qt::LeftToRight, {}},
+    // Nor for Swedish.
+    {"sv", "sju", "rensa inmatning", "Kopiera", "Talet är för stort för räknaren", "OK", Qt::LeftToRight,
+     {"minus", "plus"}},
+    {"zh_CN", "七", "清除输入", "复制", "数字太大，计算器无法处理", "确定", Qt::LeftToRight, {}},
+    {"ja", "なな", "クリアエントリー", "コピー", "数が大きすぎて計算できません", "OK", Qt::LeftToRight, {}},
+    {"ko", "칠", "입력 지우기", "복사", "숫자가 너무 커서 계산할 수 없습니다", "확인", Qt::LeftToRight, {}},
 };
 
 const LanguageProbe& Probe()
@@ -57,6 +89,11 @@ const LanguageProbe& Probe()
             return probe;
     }
     qFatal("no probe texts for the language \"%s\"", qPrintable(ExpectedLanguage));
+}
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -80,6 +117,53 @@ private Q_SLOTS:
             const QString shown = control.Kind == ControlKind::Label ? widget->accessibleDescription()
                                                                       : widget->accessibleName();
             QVERIFY2(shown == expected, qPrintable(ObjectName(control) + ": " + shown));
+        }
+    }
+
+    // What a translator checks by reading the list aloud: no two keys
+    // sound alike, and no name is left in English by oversight. The names
+    // are the tests' own, so a key the window forgets to translate, or one
+    // translated into a word another key already has, shows here.
+    void spokenNamesAreDistinctAndTranslated()
+    {
+        QHash<QString, QString> englishOf;
+        for (const test_keys::Control& key : test_keys::Keys) {
+            const QString name = Key(Text(key.ObjectName))->accessibleName();
+            QVERIFY2(!name.isEmpty(), key.ObjectName.data());
+            QVERIFY2(!englishOf.contains(name),
+                     qPrintable(QStringLiteral("\"%1\" is said for both %2 and %3")
+                                    .arg(name, englishOf.value(name), Text(key.Accessible))));
+            englishOf.insert(name, Text(key.Accessible));
+        }
+        if (ExpectedLanguage == QLatin1String("en"))
+            return;
+
+        const auto sameAsEnglish = [](const QString& english) {
+            for (std::string_view word : Probe().SameAsEnglish) {
+                if (english == Text(word))
+                    return true;
+            }
+            return false;
+        };
+        for (const test_keys::Control& control : test_keys::Controls) {
+            auto* widget = m_Window->findChild<QWidget*>(Text(control.ObjectName));
+            QVERIFY2(widget, control.ObjectName.data());
+            // The readout's name is its number; its description says what it is.
+            const QString shown = &control == &test_keys::Readout ? widget->accessibleDescription()
+                                                                   : widget->accessibleName();
+            const QString english = Text(control.Accessible);
+            QVERIFY2(shown != english || sameAsEnglish(english),
+                     qPrintable(QStringLiteral("%1 is still \"%2\"").arg(Text(control.ObjectName), shown)));
+            // A word on the list that has a translation after all makes
+            // the list wrong, and would let that word slip back into English.
+            QVERIFY2(!sameAsEnglish(english) || shown == english,
+                     qPrintable(QStringLiteral("\"%1\" is listed as said in English but is \"%2\"")
+                                    .arg(english, shown)));
+        }
+        for (std::string_view word : Probe().SameAsEnglish) {
+            const bool named = std::any_of(test_keys::Controls.begin(), test_keys::Controls.end(),
+                                           [&](const test_keys::Control& c) { return c.Accessible == word; });
+            QVERIFY2(named, qPrintable(QStringLiteral("no control is named \"%1\"").arg(Text(word))));
         }
     }
 
