@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every text the sources mark for translation has a finished translation in
-# every .ts file, and no .ts file keeps a text the sources no longer have.
+# every .ts file, no .ts file keeps a text the sources no longer have, and
+# each file is marked with the language its name gives.
 #   check_translations.sh LUPDATE SOURCE_FOLDER TS_FILE...
 # lupdate works on copies, so the tree is never written.
 set -euo pipefail
@@ -13,6 +14,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 for ts in "$@"; do
+    # A file copied from another language keeps that language's name, and
+    # Linguist would offer the translator its plural forms.
+    code=$(basename "$ts" .ts)
+    code=${code#*_}
+    if ! grep -q "<TS version=\"[^\"]*\" language=\"$code\">" "$ts"; then
+        echo "$(basename "$ts"): not marked as language $code"
+        status=1
+    fi
     copy=$work/$(basename "$ts")
     cp "$ts" "$copy"
     "$lupdate" -silent -locations none "$sources" -ts "$copy"
