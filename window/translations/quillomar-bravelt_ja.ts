@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>readout</source>
-        <translation>表示</translation>
+        <translation>表示部</translation>
     </message>
 </context>
 <context>
