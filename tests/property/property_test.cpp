@@ -159,8 +159,9 @@ TEST(KeySequences, ReadoutGrammar)
 TEST(KeySequences, BytesDecodeToKeys)
 {
     // After the letters: a byte in a free slot presses nothing, and bytes
-    // past the slots wrap round to them.
-    const std::string bytes = "A7+2=E%Ck.\x13\x20\xF2";
+    // past the slots wrap round to them. The free slot is the last one, the
+    // one a new key would take last.
+    const std::string bytes = "A7+2=E%Ck.\x1F\x20\xF2";
     const Sequence sequence = key_sequence::Decode(
         {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     EXPECT_EQ(key_sequence::Describe(sequence, sequence.steps.size()),
