@@ -238,7 +238,9 @@ if [ "$run" = german-keyboard ]; then
     expect "Calculator.*Can't divide by zero.*OK Druckknopf" "the division-by-zero warning on pressing ="
     # Escape closes the box as OK would, and the "=" finishes.
     xdotool key Escape
-    expect "gleich Druckknopf.*$(number 6)" "\"6\" again once the box is closed with Escape"
+    # The "=" key takes the focus back, and its readout is spoken, in
+    # either order.
+    expect "gleich Druckknopf.*$(number 6)|$(number 6).*gleich Druckknopf" "\"6\" and the \"=\" key again once the box is closed with Escape"
     # Beyond the calculator's range in a few keys: "+ % =" squares the
     # readout and divides it by a hundred, so six rounds take ten nines
     # past it.
@@ -258,7 +260,7 @@ if [ "$run" = german-keyboard ]; then
     done
     expect "Calculator.*Die Zahl ist zu groß für den Rechner.*OK Druckknopf" "the too-large warning, in German"
     xdotool key Escape
-    expect "gleich Druckknopf.*E\+257" "the result before, \"9,999999968E+257\", once the box is closed"
+    expect "gleich Druckknopf.*E\+257|E\+257.*gleich Druckknopf" "the result before, \"9,999999968E+257\", and the \"=\" key once the box is closed"
     echo "PASS: Orca spoke the German names, what every key pressed from the keyboard did, and both warnings"
     exit 0
 fi
