@@ -16,10 +16,10 @@ source "$here/common.sh"
 # The date must come from the changelog, not from whoever runs this.
 unset SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS DEB_BUILD_MAINT_OPTIONS
 
+# shellcheck source=SCRIPTDIR/../../tests/support/processes.sh
+source "$here/../../tests/support/processes.sh"
 # A review that cannot run must not pass.
-for tool in dpkg-buildpackage dh lintian hardening-check; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/deps test installs it)"; exit 1; }
-done
+require_tools --or-fail dpkg-buildpackage dh lintian hardening-check
 
 package=quillomar-bravelt
 app_id=$(sed -n 's/^set(CALCULATOR_APP_ID "\(.*\)")$/\1/p' "$src/CMakeLists.txt")

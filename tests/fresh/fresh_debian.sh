@@ -33,9 +33,9 @@ fail() {
 step() { printf '\n== %s (%d s)\n' "$*" "$SECONDS"; }
 
 [ "$(id -u)" -eq 0 ] || fail "making and entering a Debian root needs root"
-for tool in mmdebstrap unshare git weston; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps test installs it)"
-done
+# shellcheck source=SCRIPTDIR/../support/processes.sh
+source "$here/../support/processes.sh"
+require_tools --or-fail mmdebstrap unshare git weston
 git -C "$project" rev-parse --verify -q HEAD >/dev/null ||
     fail "$project is no git checkout with a commit: the fresh root gets the committed tree"
 

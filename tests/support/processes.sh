@@ -7,13 +7,18 @@
 # CMakeLists.txt).
 skip_status=77
 
-# Exits as skipped unless every named tool is on the PATH.
+# Exits as skipped unless every named tool is on the PATH; with --or-fail
+# first, fails instead, for a check that must not pass without running.
 require_tools() {
-    local tool
+    local status=$skip_status outcome=SKIP tool
+    if [ "${1:-}" = --or-fail ]; then
+        status=1 outcome=FAIL
+        shift
+    fi
     for tool in "$@"; do
         if ! command -v "$tool" >/dev/null; then
-            echo "SKIP: $tool is not installed (scripts/deps test installs it)"
-            exit "$skip_status"
+            echo "$outcome: $tool is not installed (scripts/deps test installs it)"
+            exit "$status"
         fi
     done
 }

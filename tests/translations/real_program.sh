@@ -12,11 +12,9 @@ set -euo pipefail
 [ $# -ge 4 ] || { echo "usage: $0 PROGRAM_NAME QT_TRANSLATIONS_FOLDER ROW... PROGRAM_FOLDER" >&2; exit 2; }
 program=${!#}/$1 qt_folder=$2
 set -- "${@:3:$#-3}"
-if ! command -v strace >/dev/null; then
-    echo "SKIP: strace is not installed (scripts/deps test installs it)"
-    exit 77
-fi
+# shellcheck source=SCRIPTDIR/../support/processes.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
+require_tools strace
 
 work=$(mktemp -d)
 tracer=""
@@ -38,6 +36,19 @@ own_root=$(realpath "$(dirname "$program")/..")
 opened() {
     [ -f "$1" ] || return 0
     sed -n 's/.*openat([^"]*"\([^"]*\.qm\)".*/\1/p' "$1" | while read -r file; do realpath -m "$file"; done
+}
+
+# Whether the program has opened every file in wanted, or has ended; what
+# it has not opened is left in missing.
+# shellcheck disable=SC2317 # called through wait_until
+all_opened_or_gone() {
+    local seen file
+    missing=()
+    seen=$(opened "$log")
+    for file in "${wanted[@]}"; do
+        grep -qxF "$file" <<<"$seen" || missing+=("$file")
+    done
+    [ ${#missing[@]} -eq 0 ] || gone "$tracer"
 }
 
 status=0
@@ -64,16 +75,7 @@ for row in "$@"; do
         strace -f -qq -e trace=openat -e status=successful -o "$log" "$program" >"$work/out" 2>&1 &
     tracer=$!
     missing=("${wanted[@]}")
-    for _ in $(seq 300); do
-        missing=()
-        seen=$(opened "$log")
-        for file in "${wanted[@]}"; do
-            grep -qxF "$file" <<<"$seen" || missing+=("$file")
-        done
-        [ ${#missing[@]} -eq 0 ] && break
-        kill -0 "$tracer" 2>/dev/null || break
-        sleep 0.1
-    done
+    wait_until 30 all_opened_or_gone || true
     end_run
     if [ ${#missing[@]} -eq 0 ]; then
         echo "$language ($variables): $(opened "$log" | xargs -r -n1 basename | tr '\n' ' ')"

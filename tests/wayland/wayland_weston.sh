@@ -39,15 +39,14 @@ fail() {
     exit 1
 }
 
-for tool in weston ${click_maximize:+Xvfb xdotool}; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps test installs it)"
-done
-
-work=$(mktemp -d)
 # A command that keeps its processes in a PID namespace of their own may
 # outlive SIGTERM there; stop_started kills it then.
 # shellcheck source=SCRIPTDIR/../support/processes.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
+# shellcheck disable=SC2086 # the optional tools are words or nothing
+require_tools --or-fail weston ${click_maximize:+Xvfb xdotool}
+
+work=$(mktemp -d)
 cleanup() {
     stop_started
     rm -rf "$work"
