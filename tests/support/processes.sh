@@ -57,11 +57,15 @@ start_in_background() {
 
 # Starts an X server of its own in FOLDER and exports DISPLAY once it
 # answers. -displayfd lets the server pick a free display itself, so that
-# parallel runs never race for one. Returns non-zero, its log on stderr,
+# parallel runs never race for one. -noreset keeps the server from
+# resetting itself whenever its last client leaves, as a script's probe
+# (xdotool, xprop) does while the program is still connecting: a
+# connection made during the reset can be refused, and the program gives up
+# with "could not connect to display". Returns non-zero, its log on stderr,
 # when no display comes up within ten seconds.
 start_xvfb() {
     local folder=$1
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$folder/display" 2>"$folder/xvfb.log" &
     started_pids+=($!)
     local xvfb_pid=$!
     wait_until 10 filled_or_gone "$folder/display" "$xvfb_pid" || true
