@@ -35,34 +35,18 @@ namespace key_sequence {
 // numbers them.
 inline constexpr auto AllKeys = test_keys::Captions;
 
-// What a byte that is no key letter presses. The slots are fixed, with room
-// for keys to come: a new key takes a free slot, so every byte already kept
-// in a corpus or a finding goes on pressing the key it pressed.
-inline constexpr std::array<std::string_view, 32> ByteKeys{
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "/", "+", "X", "-", "=", "%", "C", "CE",
-    "", "", "", "", "", "", "", "", "", "", "", "", "",  // free
-};
-
-// Every key has a slot of its own, and every taken slot names a key.
-constexpr bool SlotsMatchKeys()
-{
-    const auto count = [](const auto& in, std::string_view what) {
-        std::size_t n = 0;
-        for (std::string_view entry : in)
-            n += entry == what ? 1u : 0u;
-        return n;
-    };
-    for (std::string_view key : AllKeys) {
-        if (count(ByteKeys, key) != 1)
-            return false;
-    }
-    for (std::string_view slot : ByteKeys) {
-        if (!slot.empty() && count(AllKeys, slot) != 1)
-            return false;
-    }
-    return true;
-}
-static_assert(SlotsMatchKeys(), "a new key takes a free slot of ByteKeys");
+// What a byte that is no key letter presses: the key list in its order,
+// then free slots that press nothing. The number of slots is fixed, and a
+// new key joins the list at its end, taking the first free slot, so every
+// byte already kept in a corpus or a finding goes on pressing the key it
+// pressed.
+inline constexpr auto ByteKeys = [] {
+    std::array<std::string_view, 32> slots{};
+    static_assert(AllKeys.size() <= slots.size(), "more keys than the fuzzer's byte slots");
+    for (std::size_t i = 0; i < AllKeys.size(); ++i)
+        slots[i] = AllKeys[i];
+    return slots;
+}();
 
 inline constexpr std::array<std::string_view, 3> Separators{".", ",", "\u066B"};
 

@@ -58,9 +58,9 @@ inline constexpr int ClientWidth = 4575;  // twips
 inline constexpr int ClientHeight = 3915;
 
 // The keys in the order of their arrays: Number 0 to 9, Decimal, Operator 0
-// to 4, then Percent, Cancel and CancelEntry. The fuzzer's bytes name keys
-// by caption, through slots of their own (ByteKeys in key_sequence_checks.h),
-// so a new key here also takes a free slot there.
+// to 4, then Percent, Cancel and CancelEntry. The fuzzer's bytes number the
+// keys in this order (ByteKeys in key_sequence_checks.h), so it stays, and a
+// new key goes at the end.
 inline constexpr auto Keys = std::to_array<Control>({
     {"0", "Number0", "zero", Parent::Picture1, 240, 2160, 1320, 480, 11, PressNumber},
     {"1", "Number1", "one", Parent::Picture1, 240, 1560, 600, 480, 14, PressNumber},
