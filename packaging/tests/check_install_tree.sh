@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# usage: check_install_tree.sh BUILD_DIR APP_ID EXECUTABLE COMPONENT ICON_SIZES
+# usage: check_install_tree.sh BUILD_DIR APP_ID EXECUTABLE COMPONENT
 # Installs the build into a scratch DESTDIR, as a distribution's packaging
 # would, and checks that the tree holds exactly the expected files and that
 # they are what their names claim.
 set -euo pipefail
-build=$1 app_id=$2 executable=$3 component=$4 sizes=$5
+build=$1 app_id=$2 executable=$3 component=$4
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=SCRIPTDIR/common.sh
 source "$here/common.sh"
@@ -17,7 +17,7 @@ DESTDIR=$destdir cmake --install "$build" --prefix /usr --component "$component"
 
 # Anything more (a static engine library, headers, test programs) would be
 # another rule leaking into what users get.
-if ! diff -u <(expected_files "$app_id" "$executable" "$sizes" | sort) \
+if ! diff -u <(expected_files "$app_id" "$executable" | sort) \
         <(cd "$destdir" && find . ! -type d | sed 's|^\./||' | sort); then
     echo "installed tree differs from the expected files (- expected, + installed)"
     exit 1

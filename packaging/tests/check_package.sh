@@ -22,8 +22,7 @@ source "$here/../../tests/support/processes.sh"
 require_tools --or-fail dpkg-buildpackage dh lintian hardening-check
 
 package=quillomar-bravelt
-app_id=$(sed -n 's/^set(CALCULATOR_APP_ID "\(.*\)")$/\1/p' "$src/CMakeLists.txt")
-sizes=$(sed -n 's/^set(CALCULATOR_ICON_SIZES \(.*\))$/\1/p' "$src/CMakeLists.txt" | tr ' ' :)
+app_id=$(project_setting CALCULATOR_APP_ID)
 version=$(dpkg-parsechangelog -l "$src/debian/changelog" -SVersion)
 epoch=$(dpkg-parsechangelog -l "$src/debian/changelog" -STimestamp)
 scratch=$(mktemp -d)
@@ -144,7 +143,7 @@ dynamic=$(readelf --dynamic --wide "$program")
 ! readelf --section-headers --wide "$program" | grep '\.debug_info' >/dev/null || fail "program is not stripped"
 
 listing=$(dpkg-deb --contents "$deb")
-if ! diff -u <(expected_files "$app_id" "$package" "$sizes" deb | sort) \
+if ! diff -u <(expected_files "$app_id" "$package" deb | sort) \
         <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" | sort); then
     fail "package contents differ from the expected files (- expected, + packaged)"
 fi

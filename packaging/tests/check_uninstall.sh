@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# usage: check_uninstall.sh BUILD_DIR APP_ID EXECUTABLE COMPONENT ICON_SIZES CMAKE UNINSTALL_ARGUMENTS...
+# usage: check_uninstall.sh BUILD_DIR APP_ID EXECUTABLE COMPONENT CMAKE UNINSTALL_ARGUMENTS...
 # Installs into a scratch prefix and runs the uninstall target's script on
 # that install's manifest: every installed file and every directory left
 # empty must go, and nothing else.
 set -euo pipefail
-build=$1 app_id=$2 executable=$3 component=$4 sizes=$5 cmake=$6
-shift 6
+build=$1 app_id=$2 executable=$3 component=$4 cmake=$5
+shift 5
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=SCRIPTDIR/common.sh
 source "$here/common.sh"
@@ -28,7 +28,7 @@ manifest=$scratch/install_manifest.txt
 cp "$build/install_manifest_$component.txt" "$manifest"
 [ "$(manifest_state "$build")" = "$manifest_before" ] \
     || fail "the install rewrote $build/install_manifest.txt"
-[ "$(grep -c "^$prefix/" "$manifest")" -eq "$(expected_files "$app_id" "$executable" "$sizes" | wc -l)" ] \
+[ "$(grep -c "^$prefix/" "$manifest")" -eq "$(expected_files "$app_id" "$executable" | wc -l)" ] \
     || { echo "manifest does not list the expected files:"; cat "$manifest"; exit 1; }
 # CMake ends the manifest without a newline.
 echo >>"$manifest"

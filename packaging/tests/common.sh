@@ -1,21 +1,25 @@
 # Sourced by the install, uninstall and package checks.
 
-# The files an installation under /usr must hold, one a line. SIZES are the
-# icon sizes, joined with colons; "deb" adds what debhelper puts in the
-# package besides, and has the manual page compressed as it does.
+# A setting of the top-level CMakeLists.txt, where the application id, the
+# icon sizes and the languages are each written once: set(NAME value...).
+project_setting() {
+    sed -n "s/^set($1 \"\{0,1\}\([^\"]*\)\"\{0,1\})\$/\1/p" "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt"
+}
+
+# The files an installation under /usr must hold, one a line. "deb" adds
+# what debhelper puts in the package besides, and has the manual page
+# compressed as it does.
 expected_files() {
-    local app_id=$1 executable=$2 sizes=$3 kind=${4:-install} size language
+    local app_id=$1 executable=$2 kind=${3:-install} size language sizes languages
+    read -ra sizes < <(project_setting CALCULATOR_ICON_SIZES)
+    read -ra languages < <(project_setting CALCULATOR_LANGUAGES)
     echo "usr/bin/$executable"
     echo "usr/share/applications/$app_id.desktop"
     echo "usr/share/metainfo/$app_id.metainfo.xml"
     echo "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
-    for size in ${sizes//:/ }; do
+    for size in "${sizes[@]}"; do
         echo "usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     done
-    # The one list of languages, in the top-level CMakeLists.txt.
-    local languages
-    read -ra languages < <(sed -n 's/^set(CALCULATOR_LANGUAGES \(.*\))$/\1/p' \
-        "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt")
     for language in "${languages[@]}"; do
         echo "usr/share/quillomar-bravelt/translations/quillomar-bravelt_$language.qm"
     done
