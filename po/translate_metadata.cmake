@@ -1,6 +1,7 @@
-# The desktop entry's and the metainfo's texts in every language that has a
-# .po file here, merged at build time with gettext's msgfmt, which knows
-# desktop entries and, through AppStream's ITS rules, metainfo files.
+# The desktop entry's and the metainfo's texts in every language of
+# CALCULATOR_LANGUAGES, each from its .po file here, merged at build time
+# with gettext's msgfmt, which knows desktop entries and, through
+# AppStream's ITS rules, metainfo files.
 #
 # calculator_translate_metadata(DESKTOP <template> <variable>
 #                               METAINFO <template> <variable>)
@@ -20,19 +21,16 @@ find_file(CALCULATOR_METAINFO_ITS metainfo.its PATHS /usr/share/gettext/its REQU
 
 function(calculator_translate_metadata)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "DESKTOP;METAINFO")
-    file(GLOB po_files CONFIGURE_DEPENDS "${CALCULATOR_PO_DIR}/*.po")
     # msgfmt takes the languages from a LINGUAS file beside the .po files;
-    # one made from the files themselves cannot forget one.
+    # one made from the program's language list cannot forget one, and a
+    # language without its .po file stops the configure step.
     set(po_copy_dir "${CMAKE_CURRENT_BINARY_DIR}/po")
-    set(languages)
     set(po_copies)
-    foreach(po IN LISTS po_files)
-        cmake_path(GET po STEM language)
-        list(APPEND languages "${language}")
-        configure_file("${po}" "${po_copy_dir}/${language}.po" COPYONLY)
+    foreach(language IN LISTS CALCULATOR_LANGUAGES)
+        configure_file("${CALCULATOR_PO_DIR}/${language}.po" "${po_copy_dir}/${language}.po" COPYONLY)
         list(APPEND po_copies "${po_copy_dir}/${language}.po")
     endforeach()
-    list(JOIN languages "\n" linguas)
+    list(JOIN CALCULATOR_LANGUAGES "\n" linguas)
     file(CONFIGURE OUTPUT "${po_copy_dir}/LINGUAS" CONTENT "${linguas}\n")
 
     set(merged_files)
