@@ -45,6 +45,6 @@ for language in "${languages[@]}"; do
 done
 # As a German user's menu says it, written out so that a file merged from
 # the wrong language cannot pass.
-grep -qx 'GenericName\[de\]=Rechner' "$desktop" || fail "the German menu does not say Rechner"
+grep -qx 'GenericName\[de\]=Taschenrechner' "$desktop" || fail "the German menu does not say Taschenrechner"
 [ $status -eq 0 ] && echo "${#languages[@]} languages in $(basename "$desktop") and $(basename "$metainfo")"
 exit $status

@@ -85,11 +85,11 @@
     </message>
     <message>
         <source>equals</source>
-        <translation>같음</translation>
+        <translation>등호</translation>
     </message>
     <message>
         <source>readout</source>
-        <translation>화면</translation>
+        <translation>표시 화면</translation>
     </message>
 </context>
 <context>

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>percent</source>
-        <translation>百分比</translation>
+        <translation>百分号</translation>
     </message>
     <message>
         <source>plus</source>
