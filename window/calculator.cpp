@@ -43,6 +43,9 @@ QString Translated(std::string_view text)
 // The division-by-zero warning and the title are fixed texts; the wording of
 // the too-large warning is the program's own, so the user reads it in their
 // language.
+//: The warning box's text when a result has more digits than the readout can
+//: hold; seen, and read out by a screen reader as the box opens. The box's
+//: title stays in English, as the division-by-zero warning does.
 constexpr const char* OutOfRangeText = QT_TRANSLATE_NOOP("Calculator", "The number is too large for the calculator");
 static_assert(CalculatorEngine::OutOfRangeMessage == OutOfRangeText);
 

@@ -60,7 +60,9 @@ enum class Heard : std::uint8_t {
 struct ControlSpec {
     ControlKind Kind;
     std::string_view Name;
-    // Set for the elements of the Number and Operator control arrays.
+    // Set for the elements of the Number and Operator control arrays. The
+    // others say std::nullopt rather than {}: lupdate drops a translator's
+    // comment that an empty brace stands between it and its text.
     std::optional<std::int16_t> Index;
     std::string_view Caption;
     Container Parent;
@@ -78,27 +80,51 @@ struct ControlSpec {
 };
 
 inline constexpr auto Controls = std::to_array<ControlSpec>({
-    {ControlKind::Panel, "Picture1", {}, "", Container::Window, 240, 720, 2655, 3015, 9, nullptr, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "keypad")},
+    //: Spoken name of the group that holds only the digit keys and the decimal point key (not the other keys), heard
+    //: when the focus moves into it.
+    {ControlKind::Panel, "Picture1", std::nullopt, "", Container::Window, 240, 720, 2655, 3015, 9, nullptr, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "keypad")},
+    //: Spoken name of the digit key "7", heard when it takes the focus; the key's caption stays "7".
     {ControlKind::Key, "Number", 7, "7", Container::Picture1, 240, 360, 600, 480, 20, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "seven")},
+    //: Spoken name of the digit key "8", heard when it takes the focus; the key's caption stays "8".
     {ControlKind::Key, "Number", 8, "8", Container::Picture1, 960, 360, 600, 480, 19, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "eight")},
+    //: Spoken name of the digit key "9", heard when it takes the focus; the key's caption stays "9".
     {ControlKind::Key, "Number", 9, "9", Container::Picture1, 1680, 360, 600, 480, 18, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "nine")},
+    //: Spoken name of the digit key "4", heard when it takes the focus; the key's caption stays "4".
     {ControlKind::Key, "Number", 4, "4", Container::Picture1, 240, 960, 600, 480, 17, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "four")},
+    //: Spoken name of the digit key "5", heard when it takes the focus; the key's caption stays "5".
     {ControlKind::Key, "Number", 5, "5", Container::Picture1, 960, 960, 600, 480, 16, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "five")},
+    //: Spoken name of the digit key "6", heard when it takes the focus; the key's caption stays "6".
     {ControlKind::Key, "Number", 6, "6", Container::Picture1, 1680, 960, 600, 480, 15, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "six")},
+    //: Spoken name of the digit key "1", heard when it takes the focus; the key's caption stays "1".
     {ControlKind::Key, "Number", 1, "1", Container::Picture1, 240, 1560, 600, 480, 14, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "one")},
+    //: Spoken name of the digit key "2", heard when it takes the focus; the key's caption stays "2".
     {ControlKind::Key, "Number", 2, "2", Container::Picture1, 960, 1560, 600, 480, 13, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "two")},
+    //: Spoken name of the digit key "3", heard when it takes the focus; the key's caption stays "3".
     {ControlKind::Key, "Number", 3, "3", Container::Picture1, 1680, 1560, 600, 480, 12, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "three")},
+    //: Spoken name of the digit key "0", heard when it takes the focus; the key's caption stays "0".
     {ControlKind::Key, "Number", 0, "0", Container::Picture1, 240, 2160, 1320, 480, 11, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "zero")},
     {ControlKind::Key, "Decimal", {}, ".", Container::Picture1, 1680, 2160, 600, 480, 10, Plain<&CalculatorEngine::PressDecimal>, Heard::ReadoutAsTyped, QT_TRANSLATE_NOOP("Calculator", "decimal point")},
-    {ControlKind::Key, "Cancel", {}, "C", Container::Window, 3720, 1080, 600, 480, 0, Plain<&CalculatorEngine::PressCancel>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "clear")},
-    {ControlKind::Key, "CancelEntry", {}, "CE", Container::Window, 3720, 1680, 600, 480, 1, Plain<&CalculatorEngine::PressCancelEntry>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "clear entry")},
+    //: Spoken name of the key "C", heard when it takes the focus. It clears everything: the number shown and the
+    //: calculation so far. Against "clear entry" (CE), which clears only the number being typed.
+    {ControlKind::Key, "Cancel", std::nullopt, "C", Container::Window, 3720, 1080, 600, 480, 0, Plain<&CalculatorEngine::PressCancel>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "clear")},
+    //: Spoken name of the key "CE", heard when it takes the focus. It clears only the number being typed and keeps the
+    //: calculation so far. Against "clear" (C), which clears everything.
+    {ControlKind::Key, "CancelEntry", std::nullopt, "CE", Container::Window, 3720, 1680, 600, 480, 1, Plain<&CalculatorEngine::PressCancelEntry>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "clear entry")},
+    //: Spoken name of the key "-", heard when it takes the focus: the word said in "5 minus 3".
     {ControlKind::Key, "Operator", 3, "-", Container::Window, 3000, 1680, 600, 480, 3, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "minus")},
+    //: Spoken name of the key "X", heard when it takes the focus: the word said in "5 times 3".
     {ControlKind::Key, "Operator", 2, "X", Container::Window, 3000, 1080, 600, 480, 4, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "multiply")},
+    //: Spoken name of the key "/", heard when it takes the focus: the word said in "6 divided by 3".
     {ControlKind::Key, "Operator", 0, "/", Container::Window, 3000, 2280, 600, 480, 5, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "divide")},
-    {ControlKind::Key, "Percent", {}, "%", Container::Window, 3720, 2280, 600, 480, 7, Plain<&CalculatorEngine::PressPercent>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "percent")},
+    //: Spoken name of the key "%", heard when it takes the focus.
+    {ControlKind::Key, "Percent", std::nullopt, "%", Container::Window, 3720, 2280, 600, 480, 7, Plain<&CalculatorEngine::PressPercent>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "percent")},
+    //: Spoken name of the key "+", heard when it takes the focus: the word said in "5 plus 3".
     {ControlKind::Key, "Operator", 1, "+", Container::Window, 3000, 2880, 600, 480, 2, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "plus")},
+    //: Spoken name of the key "=", heard when it takes the focus: the word said in "5 plus 3 equals 8".
     {ControlKind::Key, "Operator", 4, "=", Container::Window, 3720, 2880, 600, 480, 6, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "equals")},
-    {ControlKind::Label, "Readout", {}, "0.", Container::Window, 240, 240, 4080, 375, 8, nullptr, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "readout")},
+    //: Description of the readout, the line at the top that shows the number. A screen reader says it after the number
+    //: itself, which is the readout's name. A noun, as for the display of a pocket calculator.
+    {ControlKind::Label, "Readout", std::nullopt, "0.", Container::Window, 240, 240, 4080, 375, 8, nullptr, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "readout")},
 });
 
 // The name the window gives a control's widget, by which tests and the

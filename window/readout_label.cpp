@@ -12,6 +12,8 @@
 #include <algorithm>
 
 ReadoutLabel::ReadoutLabel(QWidget* parent)
+    //: The item of the readout's context menu that copies the number shown;
+    //: seen, and spoken as the menu's item.
     : QLabel(parent), m_Copy(new QAction(QCoreApplication::translate("ReadoutLabel", "Copy"), this))
 {
     setTextFormat(Qt::PlainText);

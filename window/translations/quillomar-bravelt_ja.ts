@@ -1,54 +1,69 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- Translated: an automatic draft by the Quillomar Bravelt developers, 2026.
+     Reviewed: the project's translation review, December 2026; its corrections
+     applied by the Quillomar Bravelt developers. -->
 <TS version="2.1" language="ja">
 <context>
     <name>Calculator</name>
     <message>
         <source>The number is too large for the calculator</source>
+        <extracomment>The warning box&apos;s text when a result has more digits than the readout can hold; seen, and read out by a screen reader as the box opens. The box&apos;s title stays in English, as the division-by-zero warning does.</extracomment>
         <translation>数が大きすぎて計算できません</translation>
     </message>
     <message>
         <source>keypad</source>
+        <extracomment>Spoken name of the group that holds only the digit keys and the decimal point key (not the other keys), heard when the focus moves into it.</extracomment>
         <translation>テンキー</translation>
     </message>
     <message>
         <source>seven</source>
+        <extracomment>Spoken name of the digit key &quot;7&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;7&quot;.</extracomment>
         <translation>なな</translation>
     </message>
     <message>
         <source>eight</source>
+        <extracomment>Spoken name of the digit key &quot;8&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;8&quot;.</extracomment>
         <translation>はち</translation>
     </message>
     <message>
         <source>nine</source>
+        <extracomment>Spoken name of the digit key &quot;9&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;9&quot;.</extracomment>
         <translation>きゅう</translation>
     </message>
     <message>
         <source>four</source>
+        <extracomment>Spoken name of the digit key &quot;4&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;4&quot;.</extracomment>
         <translation>よん</translation>
     </message>
     <message>
         <source>five</source>
+        <extracomment>Spoken name of the digit key &quot;5&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;5&quot;.</extracomment>
         <translation>ご</translation>
     </message>
     <message>
         <source>six</source>
+        <extracomment>Spoken name of the digit key &quot;6&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;6&quot;.</extracomment>
         <translation>ろく</translation>
     </message>
     <message>
         <source>one</source>
+        <extracomment>Spoken name of the digit key &quot;1&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;1&quot;.</extracomment>
         <translation>いち</translation>
     </message>
     <message>
         <source>two</source>
+        <extracomment>Spoken name of the digit key &quot;2&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;2&quot;.</extracomment>
         <translation>に</translation>
     </message>
     <message>
         <source>three</source>
+        <extracomment>Spoken name of the digit key &quot;3&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;3&quot;.</extracomment>
         <translation>さん</translation>
     </message>
     <message>
         <source>zero</source>
+        <extracomment>Spoken name of the digit key &quot;0&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;0&quot;.</extracomment>
         <translation>ゼロ</translation>
     </message>
     <message>
@@ -57,38 +72,47 @@
     </message>
     <message>
         <source>clear</source>
+        <extracomment>Spoken name of the key &quot;C&quot;, heard when it takes the focus. It clears everything: the number shown and the calculation so far. Against &quot;clear entry&quot; (CE), which clears only the number being typed.</extracomment>
         <translation>オールクリア</translation>
     </message>
     <message>
         <source>clear entry</source>
+        <extracomment>Spoken name of the key &quot;CE&quot;, heard when it takes the focus. It clears only the number being typed and keeps the calculation so far. Against &quot;clear&quot; (C), which clears everything.</extracomment>
         <translation>クリアエントリー</translation>
     </message>
     <message>
         <source>minus</source>
+        <extracomment>Spoken name of the key &quot;-&quot;, heard when it takes the focus: the word said in &quot;5 minus 3&quot;.</extracomment>
         <translation>マイナス</translation>
     </message>
     <message>
         <source>multiply</source>
+        <extracomment>Spoken name of the key &quot;X&quot;, heard when it takes the focus: the word said in &quot;5 times 3&quot;.</extracomment>
         <translation>かける</translation>
     </message>
     <message>
         <source>divide</source>
+        <extracomment>Spoken name of the key &quot;/&quot;, heard when it takes the focus: the word said in &quot;6 divided by 3&quot;.</extracomment>
         <translation>わる</translation>
     </message>
     <message>
         <source>percent</source>
+        <extracomment>Spoken name of the key &quot;%&quot;, heard when it takes the focus.</extracomment>
         <translation>パーセント</translation>
     </message>
     <message>
         <source>plus</source>
+        <extracomment>Spoken name of the key &quot;+&quot;, heard when it takes the focus: the word said in &quot;5 plus 3&quot;.</extracomment>
         <translation>プラス</translation>
     </message>
     <message>
         <source>equals</source>
+        <extracomment>Spoken name of the key &quot;=&quot;, heard when it takes the focus: the word said in &quot;5 plus 3 equals 8&quot;.</extracomment>
         <translation>イコール</translation>
     </message>
     <message>
         <source>readout</source>
+        <extracomment>Description of the readout, the line at the top that shows the number. A screen reader says it after the number itself, which is the readout&apos;s name. A noun, as for the display of a pocket calculator.</extracomment>
         <translation>表示部</translation>
     </message>
 </context>
@@ -96,6 +120,7 @@
     <name>ReadoutLabel</name>
     <message>
         <source>Copy</source>
+        <extracomment>The item of the readout&apos;s context menu that copies the number shown; seen, and spoken as the menu&apos;s item.</extracomment>
         <translation>コピー</translation>
     </message>
 </context>

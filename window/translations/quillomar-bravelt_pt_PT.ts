@@ -1,54 +1,69 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- Translated: an automatic draft by the Quillomar Bravelt developers, 2026.
+     Reviewed: the project's translation review, December 2026; its corrections
+     applied by the Quillomar Bravelt developers. -->
 <TS version="2.1" language="pt_PT">
 <context>
     <name>Calculator</name>
     <message>
         <source>The number is too large for the calculator</source>
+        <extracomment>The warning box&apos;s text when a result has more digits than the readout can hold; seen, and read out by a screen reader as the box opens. The box&apos;s title stays in English, as the division-by-zero warning does.</extracomment>
         <translation>O número é demasiado grande para a calculadora</translation>
     </message>
     <message>
         <source>keypad</source>
+        <extracomment>Spoken name of the group that holds only the digit keys and the decimal point key (not the other keys), heard when the focus moves into it.</extracomment>
         <translation>teclado numérico</translation>
     </message>
     <message>
         <source>seven</source>
+        <extracomment>Spoken name of the digit key &quot;7&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;7&quot;.</extracomment>
         <translation>sete</translation>
     </message>
     <message>
         <source>eight</source>
+        <extracomment>Spoken name of the digit key &quot;8&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;8&quot;.</extracomment>
         <translation>oito</translation>
     </message>
     <message>
         <source>nine</source>
+        <extracomment>Spoken name of the digit key &quot;9&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;9&quot;.</extracomment>
         <translation>nove</translation>
     </message>
     <message>
         <source>four</source>
+        <extracomment>Spoken name of the digit key &quot;4&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;4&quot;.</extracomment>
         <translation>quatro</translation>
     </message>
     <message>
         <source>five</source>
+        <extracomment>Spoken name of the digit key &quot;5&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;5&quot;.</extracomment>
         <translation>cinco</translation>
     </message>
     <message>
         <source>six</source>
+        <extracomment>Spoken name of the digit key &quot;6&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;6&quot;.</extracomment>
         <translation>seis</translation>
     </message>
     <message>
         <source>one</source>
+        <extracomment>Spoken name of the digit key &quot;1&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;1&quot;.</extracomment>
         <translation>um</translation>
     </message>
     <message>
         <source>two</source>
+        <extracomment>Spoken name of the digit key &quot;2&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;2&quot;.</extracomment>
         <translation>dois</translation>
     </message>
     <message>
         <source>three</source>
+        <extracomment>Spoken name of the digit key &quot;3&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;3&quot;.</extracomment>
         <translation>três</translation>
     </message>
     <message>
         <source>zero</source>
+        <extracomment>Spoken name of the digit key &quot;0&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;0&quot;.</extracomment>
         <translation>zero</translation>
     </message>
     <message>
@@ -57,38 +72,47 @@
     </message>
     <message>
         <source>clear</source>
+        <extracomment>Spoken name of the key &quot;C&quot;, heard when it takes the focus. It clears everything: the number shown and the calculation so far. Against &quot;clear entry&quot; (CE), which clears only the number being typed.</extracomment>
         <translation>apagar tudo</translation>
     </message>
     <message>
         <source>clear entry</source>
+        <extracomment>Spoken name of the key &quot;CE&quot;, heard when it takes the focus. It clears only the number being typed and keeps the calculation so far. Against &quot;clear&quot; (C), which clears everything.</extracomment>
         <translation>apagar entrada</translation>
     </message>
     <message>
         <source>minus</source>
+        <extracomment>Spoken name of the key &quot;-&quot;, heard when it takes the focus: the word said in &quot;5 minus 3&quot;.</extracomment>
         <translation>menos</translation>
     </message>
     <message>
         <source>multiply</source>
+        <extracomment>Spoken name of the key &quot;X&quot;, heard when it takes the focus: the word said in &quot;5 times 3&quot;.</extracomment>
         <translation>vezes</translation>
     </message>
     <message>
         <source>divide</source>
+        <extracomment>Spoken name of the key &quot;/&quot;, heard when it takes the focus: the word said in &quot;6 divided by 3&quot;.</extracomment>
         <translation>a dividir por</translation>
     </message>
     <message>
         <source>percent</source>
+        <extracomment>Spoken name of the key &quot;%&quot;, heard when it takes the focus.</extracomment>
         <translation>por cento</translation>
     </message>
     <message>
         <source>plus</source>
+        <extracomment>Spoken name of the key &quot;+&quot;, heard when it takes the focus: the word said in &quot;5 plus 3&quot;.</extracomment>
         <translation>mais</translation>
     </message>
     <message>
         <source>equals</source>
+        <extracomment>Spoken name of the key &quot;=&quot;, heard when it takes the focus: the word said in &quot;5 plus 3 equals 8&quot;.</extracomment>
         <translation>igual</translation>
     </message>
     <message>
         <source>readout</source>
+        <extracomment>Description of the readout, the line at the top that shows the number. A screen reader says it after the number itself, which is the readout&apos;s name. A noun, as for the display of a pocket calculator.</extracomment>
         <translation>ecrã</translation>
     </message>
 </context>
@@ -96,6 +120,7 @@
     <name>ReadoutLabel</name>
     <message>
         <source>Copy</source>
+        <extracomment>The item of the readout&apos;s context menu that copies the number shown; seen, and spoken as the menu&apos;s item.</extracomment>
         <translation>Copiar</translation>
     </message>
 </context>

@@ -1,54 +1,69 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- Translated: an automatic draft by the Quillomar Bravelt developers, 2026.
+     Reviewed: the project's translation review, December 2026; its corrections
+     applied by the Quillomar Bravelt developers. -->
 <TS version="2.1" language="uk">
 <context>
     <name>Calculator</name>
     <message>
         <source>The number is too large for the calculator</source>
+        <extracomment>The warning box&apos;s text when a result has more digits than the readout can hold; seen, and read out by a screen reader as the box opens. The box&apos;s title stays in English, as the division-by-zero warning does.</extracomment>
         <translation>Число завелике для калькулятора</translation>
     </message>
     <message>
         <source>keypad</source>
+        <extracomment>Spoken name of the group that holds only the digit keys and the decimal point key (not the other keys), heard when the focus moves into it.</extracomment>
         <translation>цифрова клавіатура</translation>
     </message>
     <message>
         <source>seven</source>
+        <extracomment>Spoken name of the digit key &quot;7&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;7&quot;.</extracomment>
         <translation>сім</translation>
     </message>
     <message>
         <source>eight</source>
+        <extracomment>Spoken name of the digit key &quot;8&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;8&quot;.</extracomment>
         <translation>вісім</translation>
     </message>
     <message>
         <source>nine</source>
+        <extracomment>Spoken name of the digit key &quot;9&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;9&quot;.</extracomment>
         <translation>дев’ять</translation>
     </message>
     <message>
         <source>four</source>
+        <extracomment>Spoken name of the digit key &quot;4&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;4&quot;.</extracomment>
         <translation>чотири</translation>
     </message>
     <message>
         <source>five</source>
+        <extracomment>Spoken name of the digit key &quot;5&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;5&quot;.</extracomment>
         <translation>п’ять</translation>
     </message>
     <message>
         <source>six</source>
+        <extracomment>Spoken name of the digit key &quot;6&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;6&quot;.</extracomment>
         <translation>шість</translation>
     </message>
     <message>
         <source>one</source>
+        <extracomment>Spoken name of the digit key &quot;1&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;1&quot;.</extracomment>
         <translation>один</translation>
     </message>
     <message>
         <source>two</source>
+        <extracomment>Spoken name of the digit key &quot;2&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;2&quot;.</extracomment>
         <translation>два</translation>
     </message>
     <message>
         <source>three</source>
+        <extracomment>Spoken name of the digit key &quot;3&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;3&quot;.</extracomment>
         <translation>три</translation>
     </message>
     <message>
         <source>zero</source>
+        <extracomment>Spoken name of the digit key &quot;0&quot;, heard when it takes the focus; the key&apos;s caption stays &quot;0&quot;.</extracomment>
         <translation>нуль</translation>
     </message>
     <message>
@@ -57,38 +72,47 @@
     </message>
     <message>
         <source>clear</source>
+        <extracomment>Spoken name of the key &quot;C&quot;, heard when it takes the focus. It clears everything: the number shown and the calculation so far. Against &quot;clear entry&quot; (CE), which clears only the number being typed.</extracomment>
         <translation>очистити все</translation>
     </message>
     <message>
         <source>clear entry</source>
+        <extracomment>Spoken name of the key &quot;CE&quot;, heard when it takes the focus. It clears only the number being typed and keeps the calculation so far. Against &quot;clear&quot; (C), which clears everything.</extracomment>
         <translation>очистити введення</translation>
     </message>
     <message>
         <source>minus</source>
+        <extracomment>Spoken name of the key &quot;-&quot;, heard when it takes the focus: the word said in &quot;5 minus 3&quot;.</extracomment>
         <translation>мінус</translation>
     </message>
     <message>
         <source>multiply</source>
+        <extracomment>Spoken name of the key &quot;X&quot;, heard when it takes the focus: the word said in &quot;5 times 3&quot;.</extracomment>
         <translation>помножити на</translation>
     </message>
     <message>
         <source>divide</source>
+        <extracomment>Spoken name of the key &quot;/&quot;, heard when it takes the focus: the word said in &quot;6 divided by 3&quot;.</extracomment>
         <translation>поділити на</translation>
     </message>
     <message>
         <source>percent</source>
+        <extracomment>Spoken name of the key &quot;%&quot;, heard when it takes the focus.</extracomment>
         <translation>відсоток</translation>
     </message>
     <message>
         <source>plus</source>
+        <extracomment>Spoken name of the key &quot;+&quot;, heard when it takes the focus: the word said in &quot;5 plus 3&quot;.</extracomment>
         <translation>плюс</translation>
     </message>
     <message>
         <source>equals</source>
+        <extracomment>Spoken name of the key &quot;=&quot;, heard when it takes the focus: the word said in &quot;5 plus 3 equals 8&quot;.</extracomment>
         <translation>дорівнює</translation>
     </message>
     <message>
         <source>readout</source>
+        <extracomment>Description of the readout, the line at the top that shows the number. A screen reader says it after the number itself, which is the readout&apos;s name. A noun, as for the display of a pocket calculator.</extracomment>
         <translation>дисплей</translation>
     </message>
 </context>
@@ -96,6 +120,7 @@
     <name>ReadoutLabel</name>
     <message>
         <source>Copy</source>
+        <extracomment>The item of the readout&apos;s context menu that copies the number shown; seen, and spoken as the menu&apos;s item.</extracomment>
         <translation>Копіювати</translation>
     </message>
 </context>
