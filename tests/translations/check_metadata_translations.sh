@@ -17,6 +17,13 @@ status=0
 fail() { echo "FAIL: $*"; status=1; }
 
 "$@" "$work"
+# Texts as they are in the templates give an update nothing to change, not
+# even a date.
+po_folder=$(dirname "$1")
+for file in "$work"/*.pot "$work"/*.po; do
+    cmp -s "$file" "$po_folder/$(basename "$file")" \
+        || fail "update_metadata_translations would change $(basename "$file")"
+done
 found=()
 for po in "$work"/*.po; do
     language=$(basename "$po" .po)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Every text the sources mark for translation has a finished translation in
 # every .ts file, no .ts file keeps a text the sources no longer have, and
-# each file is marked with the language its name gives.
+# each file is marked with the language its name gives; an update, as
+# update_translations does it, would leave every file as it is.
 #   check_translations.sh LUPDATE SOURCE_FOLDER TS_FILE...
-# lupdate works on copies, so the tree is never written.
+# The update works on copies, so the tree is never written.
 set -euo pipefail
 lupdate=$1
 sources=$2
@@ -24,7 +25,7 @@ for ts in "$@"; do
     fi
     copy=$work/$(basename "$ts")
     cp "$ts" "$copy"
-    "$lupdate" -silent -locations none "$sources" -ts "$copy"
+    "$sources/translations/update.sh" "$lupdate" "$sources" "$copy" >/dev/null
     # lupdate marks a new text "unfinished" and a text gone from the sources
     # "vanished"; an empty translation would show the English text.
     problems=$(grep -B2 -E 'type="(unfinished|vanished|obsolete)"|<translation></translation>' "$copy" \
@@ -32,6 +33,12 @@ for ts in "$@"; do
     if [ -n "$problems" ]; then
         echo "$(basename "$ts"): untranslated or no longer used:"
         printf '    %s\n' "$problems"
+        status=1
+    elif ! cmp -s "$copy" "$ts"; then
+        # Nothing to translate, yet an update would change the file: it lost
+        # its credits, or is not as update_translations writes it.
+        echo "$(basename "$ts"): update_translations would change it:"
+        diff "$ts" "$copy" | sed 's/^/    /' || true
         status=1
     fi
 done

@@ -1,0 +1,258 @@
+#!/usr/bin/env python3
+"""What a translator can get wrong that msgfmt, lupdate and the desktop and
+AppStream validators all accept. One check a run, so that each has a test
+of its own:
+
+  check_texts.py CHECK --languages de:fr:... --po-dir DIR --ts-dir DIR
+                 --desktop-template FILE --guide FILE
+
+keywords   every Keywords list, English and translated, separates its
+           terms with ";" alone and ends with one;
+terms      a language calls the readout and the decimal separator by the
+           words the guide's glossary gives it, in the window's texts and in
+           the desktop entry's and software centre's alike;
+direction  every text of a right-to-left language starts, as its first
+           letter with a direction, with a right-to-left one, or software
+           centres lay it out left to right;
+tokens     what stays as written in every language (the program's name, C,
+           CE, "2 + 3 × 4 =", every number, every placeholder) is in each
+           translation of a text that has it;
+credits    each file says who translated and who reviewed it, and a .po
+           file's header is filled in as gettext's teams expect, with no
+           fuzzy entries.
+"""
+
+import argparse
+import html
+import pathlib
+import re
+import sys
+import unicodedata
+import xml.etree.ElementTree as ElementTree
+
+RIGHT_TO_LEFT_LANGUAGES = {"ar", "ckb", "dv", "fa", "he", "ps", "sd", "ug", "ur", "yi"}
+PROGRAM_NAME = "Quillomar Bravelt"
+
+
+def read_po(path):
+    """The entries of a .po file as dicts: msgid, msgstr, comments (the
+    lines before msgid) and flags."""
+    entries = []
+    for block in path.read_text(encoding="utf-8").split("\n\n"):
+        entry = {"msgid": "", "msgstr": "", "comments": [], "flags": set()}
+        field = None
+        for line in block.splitlines():
+            if line.startswith("#,"):
+                entry["flags"] |= {flag.strip() for flag in line[2:].split(",")}
+            if line.startswith("#"):
+                entry["comments"].append(line)
+                continue
+            match = re.match(r'^(msgctxt|msgid|msgstr)\s+(".*")$', line)
+            if match:
+                field = match.group(1)
+                entry[field] = ""
+                line = match.group(2)
+            if field and line.startswith('"'):
+                entry[field] += re.sub(r"\\(.)", lambda escape: {"n": "\n", "t": "\t"}.get(escape.group(1), escape.group(1)),
+                                       line[1:-1])
+        if entry["comments"] or entry["msgid"] or entry["msgstr"]:
+            entries.append(entry)
+    return entries
+
+
+def read_ts(path):
+    """(source, translation) for every message of a .ts file."""
+    root = ElementTree.parse(path).getroot()
+    return [(message.findtext("source", ""), message.findtext("translation", ""))
+            for message in root.iter("message")]
+
+
+class Files:
+    def __init__(self, arguments):
+        self.languages = arguments.languages.split(":")
+        self.po_dir = pathlib.Path(arguments.po_dir)
+        self.ts_dir = pathlib.Path(arguments.ts_dir)
+        self.desktop_template = pathlib.Path(arguments.desktop_template)
+        self.guide = pathlib.Path(arguments.guide)
+
+    def po_path(self, language):
+        return self.po_dir / f"{language}.po"
+
+    def ts_path(self, language):
+        return self.ts_dir / f"quillomar-bravelt_{language}.ts"
+
+    def po(self, language):
+        return read_po(self.po_path(language))
+
+    def translated_po(self, language):
+        return [entry for entry in self.po(language) if entry["msgid"]]
+
+    def ts(self, language):
+        return read_ts(self.ts_path(language))
+
+    def texts(self, language):
+        """(where, English, translation) for every text of the language."""
+        for entry in self.translated_po(language):
+            yield f"{language}.po", entry["msgid"], entry["msgstr"]
+        for source, translation in self.ts(language):
+            yield self.ts_path(language).name, source, translation
+
+
+def check_keywords(files, fail):
+    template = files.desktop_template.read_text(encoding="utf-8")
+    english = re.search(r"^Keywords=(.*)$", template, re.MULTILINE).group(1)
+    lists = [("the desktop template", english)]
+    for language in files.languages:
+        for entry in files.translated_po(language):
+            if entry["msgid"] == english:
+                lists.append((f"{language}.po", entry["msgstr"]))
+                break
+        else:
+            fail(f"{language}.po has no translation of the Keywords")
+    for where, keywords in lists:
+        if not keywords.endswith(";"):
+            fail(f"{where}: the Keywords do not end with ';': {keywords}")
+        for term in keywords.rstrip(";").split(";"):
+            # A comma of any script inside a term is a list the menu's search
+            # takes as one long word.
+            commas = [c for c in term if unicodedata.name(c, "").endswith("COMMA")]
+            if commas:
+                fail(f"{where}: the Keywords term {term!r} holds {''.join(commas)!r}; separate terms with ';'")
+            if not term or term != term.strip():
+                fail(f"{where}: the Keywords have an empty term or one with spaces around it: {keywords}")
+
+
+def glossary(files, fail):
+    """language: (readout, separator) from the guide's table, each a pattern
+    in which "*" stands for an inflected ending."""
+    rows = {}
+    in_table = False
+    for line in files.guide.read_text(encoding="utf-8").splitlines():
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        if line.startswith("|") and cells[:3] == ["Language", "readout", "decimal separator"]:
+            in_table = True
+        elif in_table and line.startswith("|"):
+            if not set(cells[0]) <= {"-", ":"}:
+                rows[cells[0]] = (cells[1], cells[2])
+        else:
+            in_table = False
+    if not rows:
+        fail(f"{files.guide}: no glossary table with the columns Language, readout, decimal separator")
+    return rows
+
+
+def term_pattern(term):
+    return re.compile(r"\w*".join(re.escape(part) for part in term.split("*")), re.IGNORECASE)
+
+
+def check_terms(files, fail):
+    terms = glossary(files, fail)
+    for language in files.languages:
+        if language not in terms:
+            fail(f"the guide's glossary has no row for {language}")
+            continue
+        readout, separator = (term_pattern(term) for term in terms[language])
+        for source, translation in files.ts(language):
+            if source == "readout" and not readout.search(translation):
+                fail(f"{language}: the window calls the readout {translation!r}, the glossary {terms[language][0]!r}")
+        for entry in files.translated_po(language):
+            for english, pattern, term in (("readout", readout, terms[language][0]),
+                                           ("decimal separator", separator, terms[language][1])):
+                if english in entry["msgid"] and not pattern.search(entry["msgstr"]):
+                    fail(f"{language}.po: a text about the {english} does not call it {term!r}: {entry['msgstr']}")
+
+
+def first_strong_direction(text):
+    for character in text:
+        direction = unicodedata.bidirectional(character)
+        if direction in ("L", "R", "AL"):
+            return direction, character
+    return None, None
+
+
+def check_direction(files, fail):
+    for language in files.languages:
+        if language.split("_")[0] not in RIGHT_TO_LEFT_LANGUAGES:
+            continue
+        for where, english, translation in files.texts(language):
+            # Each Keywords term is a text of its own to the menu.
+            for text in translation.split(";") if english.endswith(";") else [translation]:
+                direction, character = first_strong_direction(text)
+                if direction == "L":
+                    fail(f"{where}: starts left to right, with {character!r}: {text}")
+
+
+def fixed_tokens(text):
+    """What a translation must keep as written, with how often."""
+    patterns = [re.escape(PROGRAM_NAME), r"2 \+ 3 × 4 =", r"(?<![A-Za-z])CE?(?![A-Za-z])", r"(?<!\d)\d+(?!\d)",
+                r"%(?:\d+|n|L\d+|[sd])", r"\{[^{}]*\}"]
+    tokens = []
+    for pattern in patterns:
+        tokens += re.findall(pattern, text)
+    return tokens
+
+
+def check_tokens(files, fail):
+    for language in files.languages:
+        for where, english, translation in files.texts(language):
+            kept = fixed_tokens(translation)
+            for token in set(fixed_tokens(english)):
+                if kept.count(token) < fixed_tokens(english).count(token):
+                    fail(f"{where}: {token!r} is lost in {translation!r}")
+
+
+def check_credits(files, fail):
+    for language in files.languages:
+        entries = files.po(language)
+        header = next((entry for entry in entries if not entry["msgid"]), None)
+        if header is None:
+            fail(f"{language}.po has no header")
+            continue
+        for label in ("Translated:", "Reviewed:"):
+            if not any(line.startswith(f"# {label}") for line in header["comments"]):
+                fail(f"{language}.po does not say '{label}' in its header comment")
+        fields = dict(line.split(": ", 1) for line in header["msgstr"].splitlines() if ": " in line)
+        for field in ("PO-Revision-Date", "Last-Translator", "Language-Team", "Language", "Plural-Forms"):
+            value = fields.get(field, "")
+            # msginit's and xgettext's placeholders count as missing.
+            if not value or re.search(r"FULL NAME|LANGUAGE <LL@li.org>|YEAR-MO-DA|INTEGER", value):
+                fail(f"{language}.po: the header's {field} is missing or a placeholder: {value!r}")
+        if fields.get("Language") not in (language, None, ""):
+            fail(f"{language}.po says Language: {fields['Language']}")
+        for entry in entries:
+            if "fuzzy" in entry["flags"]:
+                fail(f"{language}.po: fuzzy: {entry['msgid'][:60]!r}")
+        ts_text = files.ts_path(language).read_text(encoding="utf-8")
+        prologue = html.unescape(ts_text.split("<TS ", 1)[0])
+        for label in ("Translated:", "Reviewed:"):
+            if not re.search(rf"<!--.*{label}.*-->", prologue, re.DOTALL):
+                fail(f"{files.ts_path(language).name} does not say '{label}' in a comment before <TS>;"
+                     " Qt Linguist leaves it out when it saves")
+
+
+CHECKS = {
+    "keywords": check_keywords,
+    "terms": check_terms,
+    "direction": check_direction,
+    "tokens": check_tokens,
+    "credits": check_credits,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("check", choices=CHECKS)
+    for option in ("--languages", "--po-dir", "--ts-dir", "--desktop-template", "--guide"):
+        parser.add_argument(option, required=True)
+    arguments = parser.parse_args()
+    failures = []
+    CHECKS[arguments.check](Files(arguments), failures.append)
+    for failure in failures:
+        print(f"FAIL: {failure}")
+    if not failures:
+        print(f"{arguments.check}: {len(arguments.languages.split(':'))} languages as they should be")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
