@@ -29,8 +29,9 @@ for po in "$work"/*.po; do
     language=$(basename "$po" .po)
     found+=("$language")
     # A text changed in a template comes back untranslated or fuzzy, and one
-    # gone from it as obsolete; msgfmt merges only finished translations.
-    statistics=$(msgfmt --statistics -o /dev/null "$po" 2>&1)
+    # gone from it as obsolete; msgfmt merges only finished translations,
+    # and its --check finds a header left incomplete or a broken format.
+    statistics=$(msgfmt --check --statistics -o /dev/null "$po" 2>&1)
     [[ $statistics =~ ^[0-9]+\ translated\ messages?\.$ ]] || fail "$language.po: $statistics"
     if grep -q '^#~' "$po"; then
         fail "$language.po keeps texts the templates no longer have:"
