@@ -23,8 +23,7 @@ if ! diff -u <(expected_files "$app_id" "$executable" | sort) \
     exit 1
 fi
 
-failures=0
-fail() { echo "$*"; failures=$((failures + 1)); }
+keep_going=1
 describe() { file --brief "$destdir/$1"; }
 
 [ "$(manifest_state "$build")" = "$manifest_before" ] \
@@ -69,4 +68,4 @@ if ! report=$(appstreamcli validate-tree --no-net --strict --no-color "$destdir/
     fail "appstreamcli validate-tree: $report"
 fi
 
-exit $((failures > 0))
+exit_for_failures
