@@ -44,14 +44,16 @@ for package in "${fonts[@]}"; do
     dpkg-deb -x "$folder/debs/${package}"_*.deb "$folder/fonts"
     touch "$folder/fonts/$package.unpacked"
 done
+# The cache first: fontconfig writes to the first folder it may, and the
+# system's would otherwise get the new fonts' caches.
 cat >"$folder/fonts.conf" <<EOF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
+  <cachedir>$folder/fontconfig-cache</cachedir>
   <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
   <dir>$folder/fonts/usr/share/fonts</dir>
   <include ignore_missing="yes">$folder/fonts/etc/fonts/conf.d</include>
-  <cachedir>$folder/fontconfig-cache</cachedir>
 </fontconfig>
 EOF
 FONTCONFIG_FILE="$folder/fonts.conf" fc-cache "$folder/fonts/usr/share/fonts"
