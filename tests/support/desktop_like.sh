@@ -4,7 +4,8 @@
 # program's languages, compiled with localedef, and the common desktop
 # fonts, unpacked from their Debian packages. Then prints the environment
 # that makes a program see them, one NAME=VALUE a line:
-#   mapfile -t desktop_env < <(tests/support/desktop_like.sh build-desktop)
+#   desktop_env=$(tests/support/desktop_like.sh build-desktop)
+#   mapfile -t desktop_env <<<"$desktop_env"
 #   env "${desktop_env[@]}" ctest ...
 # With LOCPATH set the C library looks only there, not in /usr/lib/locale,
 # just as on a machine where every one of these locales is generated.
