@@ -115,3 +115,10 @@ echo "screenshot: $screenshot"
 
 kill -0 "$app_pid" 2>/dev/null || fail "the program died"
 echo "every key in its place at scale $scale"
+
+# Past start-up, Qt's warnings reach stderr as they come: where the X server
+# goes away, Qt's last word says so.
+stop "${started_pids[0]}"
+wait_until 10 gone "$app_pid" || fail "the program runs on without its X server"
+grep -q 'The X11 connection broke' "$work/app.log" || fail "Qt's warning that the X server went away did not reach stderr"
+echo "Qt's warning after start-up reached stderr"
