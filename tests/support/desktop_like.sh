@@ -18,11 +18,13 @@ folder=$(cd "$1" && pwd)
 source "$here/processes.sh"
 require_tools --or-fail localedef apt-get dpkg-deb fc-cache
 
-# Each language's main country; C.UTF-8 too, which LOCPATH would hide.
+# Each language's main country; C.UTF-8, which LOCPATH would hide, and the
+# English and German ones most desktops have besides, which the translation
+# tests' rows name.
 declare -A country=([ar]=ar_EG [cs]=cs_CZ [de]=de_DE [es]=es_ES [fr]=fr_FR [it]=it_IT
     [ja]=ja_JP [ko]=ko_KR [nl]=nl_NL [pl]=pl_PL [pt_BR]=pt_BR [pt_PT]=pt_PT [ru]=ru_RU
     [sv]=sv_SE [tr]=tr_TR [uk]=uk_UA [zh_CN]=zh_CN)
-locales=(C)
+locales=(C en_US en_GB de_AT)
 read -ra languages < <(project_setting CALCULATOR_LANGUAGES)
 for language in "${languages[@]}"; do
     [ -n "${country[$language]:-}" ] || fail "no locale named for the language $language in ${BASH_SOURCE[0]}"
