@@ -44,6 +44,16 @@ if warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$destdir/$page" 2>&1
     fail "man warns about $page: $warnings"
 fi
 
+# The release's day is the latest changelog entry's, not the build's, in
+# the manual page and the metainfo alike.
+entry_day=$(sed -n 's/^ -- .*  //p' "$here/../../debian/changelog" | head -n1)
+release_day=$(date -u -d "$entry_day" +%F)
+head -n1 "$destdir/$page" | grep -qF "\"$release_day\"" \
+    || fail "the manual page is not dated $release_day, the changelog's: $(head -n1 "$destdir/$page")"
+metainfo=usr/share/metainfo/$app_id.metainfo.xml
+grep -qF "date=\"$release_day\"" "$destdir/$metainfo" \
+    || fail "the metainfo's release is not dated $release_day, the changelog's: $(grep '<release ' "$destdir/$metainfo")"
+
 icons=usr/share/icons/hicolor
 [[ $(describe "$icons/scalable/apps/$app_id.svg") == SVG* ]] \
     || fail "scalable icon is not SVG: $(describe "$icons/scalable/apps/$app_id.svg")"
