@@ -78,7 +78,7 @@ Calculator::Calculator(CalculatorEngine::SeparatorSource decimalSeparator, QWidg
 {
     // Before any control exists, so that none is given Qt's own interface.
     InstallCalculatorAccessibility();
-    setWindowTitle(QStringLiteral("Quillomar     Bravelt"));
+    setWindowTitle(QStringLiteral(CALCULATOR_WINDOW_TITLE));
     // The places are measured from the left and the readout is right-aligned
     // in every language; a right-to-left translation must not mirror them.
     // The warning box and the readout's menu, windows of their own, still

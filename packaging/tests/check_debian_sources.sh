@@ -5,8 +5,9 @@
 set -euo pipefail
 src=$1
 export LC_ALL=C
-failures=0
-fail() { echo "$*"; failures=$((failures + 1)); }
+# shellcheck source=SCRIPTDIR/../../tests/support/processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/processes.sh"
+keep_going=1
 
 # field FIELD PACKAGE|Source: the package names of a relation field of
 # debian/control, one a line, without versions or alternatives.
@@ -46,4 +47,4 @@ license=$(awk '/^License: / && seen++ { body = 1; next } body && /^ / { sub(/^ /
 holder=$(sed -n 's/^Copyright (c) //p' "$src/LICENSE")
 grep -qxF "Copyright: $holder" "$src/debian/copyright" || fail "debian/copyright does not name LICENSE's holder: $holder"
 
-exit $((failures > 0))
+exit_for_failures

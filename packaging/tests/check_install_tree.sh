@@ -23,8 +23,7 @@ if ! diff -u <(expected_files "$app_id" "$executable" | sort) \
     exit 1
 fi
 
-failures=0
-fail() { echo "$*"; failures=$((failures + 1)); }
+keep_going=1
 describe() { file --brief "$destdir/$1"; }
 
 [ "$(manifest_state "$build")" = "$manifest_before" ] \
@@ -44,6 +43,16 @@ if warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$destdir/$page" 2>&1
         && [ -n "$warnings" ]; then
     fail "man warns about $page: $warnings"
 fi
+
+# The release's day is the latest changelog entry's, not the build's, in
+# the manual page and the metainfo alike.
+entry_day=$(sed -n 's/^ -- .*  //p' "$here/../../debian/changelog" | head -n1)
+release_day=$(date -u -d "$entry_day" +%F)
+head -n1 "$destdir/$page" | grep -qF "\"$release_day\"" \
+    || fail "the manual page is not dated $release_day, the changelog's: $(head -n1 "$destdir/$page")"
+metainfo=usr/share/metainfo/$app_id.metainfo.xml
+grep -qF "date=\"$release_day\"" "$destdir/$metainfo" \
+    || fail "the metainfo's release is not dated $release_day, the changelog's: $(grep '<release ' "$destdir/$metainfo")"
 
 icons=usr/share/icons/hicolor
 [[ $(describe "$icons/scalable/apps/$app_id.svg") == SVG* ]] \
@@ -69,4 +78,4 @@ if ! report=$(appstreamcli validate-tree --no-net --strict --no-color "$destdir/
     fail "appstreamcli validate-tree: $report"
 fi
 
-exit $((failures > 0))
+exit_for_failures

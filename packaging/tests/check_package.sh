@@ -74,8 +74,7 @@ started=$(date +%s)
 while [ "$(date +%s)" -le "$started" ]; do sleep 0.1; done
 (umask 0002 && TZ=NZST-12 LC_ALL=C build "$second")
 
-failures=0
-fail() { echo "$*"; failures=$((failures + 1)); }
+keep_going=1
 
 # list PACKAGE N: every entry with its mode, owner, time and checksum.
 list() {
@@ -197,4 +196,4 @@ while IFS= read -r tag; do
 done <<<"$tags"
 echo "$tags"
 
-exit $((failures > 0))
+exit_for_failures

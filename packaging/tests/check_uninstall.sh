@@ -15,8 +15,7 @@ manifest_before=$(manifest_state "$build")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 prefix=$scratch/prefix
-failures=0
-fail() { echo "$*"; failures=$((failures + 1)); }
+keep_going=1
 
 # Someone else's icon beside ours, and a directory the manifest wrongly
 # names, with a file in it: neither is the uninstall's to remove.
@@ -51,4 +50,4 @@ fi
 if ! log=$("$cmake" -D "CALCULATOR_MANIFEST=$manifest" "$@" 2>&1); then
     fail "a second uninstall failed: $log"
 fi
-exit $((failures > 0))
+exit_for_failures

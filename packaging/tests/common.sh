@@ -1,10 +1,8 @@
 # Sourced by the install, uninstall and package checks.
 
-# A setting of the top-level CMakeLists.txt, where the application id, the
-# icon sizes and the languages are each written once: set(NAME value...).
-project_setting() {
-    sed -n "s/^set($1 \"\{0,1\}\([^\"]*\)\"\{0,1\})\$/\1/p" "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt"
-}
+# project_setting and fail
+# shellcheck source=SCRIPTDIR/../../tests/support/processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/processes.sh"
 
 # The files an installation under /usr must hold, one a line. "deb" adds
 # what debhelper puts in the package besides, and has the manual page

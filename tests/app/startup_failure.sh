@@ -57,8 +57,9 @@ refused() {
     [ -s "$cwd/stdout" ] && problems+=("wrote to stdout")
     [ "$(wc -l <"$cwd/stderr")" -eq 1 ] || problems+=("$(wc -l <"$cwd/stderr") lines on stderr, expected 1")
     [[ $line == "$name: "* ]] || problems+=("the line does not begin with \"$name: \"")
+    # Whole words, so that WAYLAND_DISPLAY does not count as DISPLAY.
     for word in $words; do
-        [[ $line == *"$word"* ]] || problems+=("the line does not say $word")
+        grep -qwF -- "$word" <<<"$line" || problems+=("the line does not say $word")
     done
     [[ $line == *[Rr]einstall* ]] && problems+=("the line passes on Qt's advice to reinstall")
     compgen -G "$cwd/core*" >/dev/null && problems+=("left a core file")

@@ -23,18 +23,14 @@ set -euo pipefail
 export LC_ALL=C  # one collation for sort and comm
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 project=$(cd "$here/../.." && pwd)
-app_id=org.quillomar.Calculator
+# shellcheck source=SCRIPTDIR/../support/processes.sh
+source "$here/../support/processes.sh"
+app_id=$(project_setting CALCULATOR_APP_ID)
 copy=/root/quillomar-bravelt
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 step() { printf '\n== %s (%d s)\n' "$*" "$SECONDS"; }
 
 [ "$(id -u)" -eq 0 ] || fail "making and entering a Debian root needs root"
-# shellcheck source=SCRIPTDIR/../support/processes.sh
-source "$here/../support/processes.sh"
 require_tools --or-fail mmdebstrap unshare git weston
 git -C "$project" rev-parse --verify -q HEAD >/dev/null ||
     fail "$project is no git checkout with a commit: the fresh root gets the committed tree"

@@ -74,14 +74,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- spoken so far:" >&2
-    cat "$spoken" >&2
-    [ -s "$work/app.log" ] && sed 's/^/program: /' "$work/app.log" >&2
-    [ -s "$work/orca.out" ] && sed 's/^/orca output: /' "$work/orca.out" >&2
-    [ -s "$work/orca-debug.txt" ] && tail -n 40 "$work/orca-debug.txt" | sed 's/^/orca: /' >&2
-    exit 1
+failure_details() {
+    echo "--- spoken so far:"
+    cat "$spoken"
+    [ -s "$work/app.log" ] && sed 's/^/program: /' "$work/app.log"
+    [ -s "$work/orca.out" ] && sed 's/^/orca output: /' "$work/orca.out"
+    [ -s "$work/orca-debug.txt" ] && tail -n 40 "$work/orca-debug.txt" | sed 's/^/orca: /'
 }
 
 start_xvfb "$work" || fail "no X server"
@@ -282,7 +280,7 @@ for ((i = 1; i <= ${#tab_order[@]}; i++)); do
     fi
 done
 
-window=$(xdotool search --onlyvisible --name '^Quillomar     Bravelt$' | head -n1)
+window=$(calculator_windows | head -n1)
 [ -n "$window" ] || fail "no calculator window"
 click() {
     # shellcheck disable=SC2086

@@ -1,7 +1,33 @@
 # Sourced by every test script that needs a tool, a server or a program of
-# its own: skip when a tool is missing, wait for a condition with a
-# deadline, start an X server, and stop what was started.
+# its own: fail, skip when a tool is missing, read a setting of the
+# project, wait for a condition with a deadline, start an X server, and stop
+# what was started.
 #   source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
+
+# Says what failed on stderr and exits with status 1; first, where the
+# script defines failure_details, what that prints (the logs that tell why).
+# A script that checks many things and reports every failure sets
+# keep_going=1 before: then fail counts in failures and returns, and the
+# script ends with exit_for_failures.
+keep_going=0
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    if [ "$keep_going" -eq 1 ]; then
+        failures=$((failures + 1))
+        return 0
+    fi
+    if declare -F failure_details >/dev/null; then failure_details >&2 || true; fi
+    exit 1
+}
+exit_for_failures() { exit $((failures > 0)); }
+
+# A setting of the top-level CMakeLists.txt, where the application id, the
+# window's title, the icon sizes and the languages are each written once:
+# set(NAME value...).
+project_setting() {
+    sed -n "s/^set($1 \"\{0,1\}\([^\"]*\)\"\{0,1\})\$/\1/p" "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt"
+}
 
 # The status ctest reads as "skipped" (SKIP_RETURN_CODE in the tests'
 # CMakeLists.txt).
@@ -23,23 +49,47 @@ require_tools() {
     done
 }
 
+# Microseconds since the epoch. Bash writes EPOCHREALTIME with the numeric
+# locale's decimal separator, a comma in German or Russian, so every
+# character that is not a digit goes.
+microseconds() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
 # Runs COMMAND every tenth of a second until it succeeds or SECONDS have
 # passed. The deadline is on the clock, not a count of tries, so a command
 # that is slow itself does not stretch the wait.
 wait_until() {
     local seconds=$1
     shift
-    local deadline=$((${EPOCHREALTIME/./} + seconds * 1000000))
+    local deadline=$(($(microseconds) + seconds * 1000000))
     until "$@"; do
-        [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
+        [ "$(microseconds)" -lt "$deadline" ] || return 1
         sleep 0.1
     done
+}
+
+# Runs EVENT, then waits as wait_until does for CONDITION, a command of no
+# arguments, to hold. A condition that already holds before the event would
+# let the wait pass without it: that returns 2 at once, saying so.
+wait_after() {
+    local seconds=$1 condition=$2
+    shift 2
+    if "$condition"; then
+        echo "FAIL: $condition held already before $*" >&2
+        return 2
+    fi
+    "$@"
+    wait_until "$seconds" "$condition"
 }
 
 # Whether process PID has ended; with a FILE first, or whether that file has
 # been written to.
 gone() { ! kill -0 "$1" 2>/dev/null; }
 filled_or_gone() { [ -s "$1" ] || gone "$2"; }
+
+# The calculator's windows that are mapped on DISPLAY, found by its title.
+calculator_windows() {
+    xdotool search --onlyvisible --name "^$(project_setting CALCULATOR_WINDOW_TITLE)\$" 2>/dev/null
+}
 
 # What start_xvfb and start_in_background started, oldest first, for
 # stop_started.

@@ -13,8 +13,9 @@ IFS=: read -ra languages <<<"$3"
 shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-status=0
-fail() { echo "FAIL: $*"; status=1; }
+# shellcheck source=SCRIPTDIR/../support/processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
+keep_going=1
 
 "$@" "$work"
 # Texts as they are in the templates give an update nothing to change, not
@@ -54,5 +55,5 @@ done
 # As a German user's menu says it, written out so that a file merged from
 # the wrong language cannot pass.
 grep -qx 'GenericName\[de\]=Taschenrechner' "$desktop" || fail "the German menu does not say Taschenrechner"
-[ $status -eq 0 ] && echo "${#languages[@]} languages in $(basename "$desktop") and $(basename "$metainfo")"
-exit $status
+[ $failures -eq 0 ] && echo "${#languages[@]} languages in $(basename "$desktop") and $(basename "$metainfo")"
+exit_for_failures

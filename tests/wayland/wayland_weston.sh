@@ -28,21 +28,19 @@ if [ "${1:-}" = --click-maximize ]; then
 fi
 app_id=$1 seconds=$2
 shift 2
-title="Quillomar     Bravelt"
 
-fail() {
-    echo "FAIL: $*" >&2
+failure_details() {
     if [ -n "${work:-}" ]; then
-        [ -s "$work/weston.log" ] && sed 's/^/weston: /' "$work/weston.log" | tail -n 20 >&2
-        [ -s "$work/app.log" ] && grep -v '^\[' "$work/app.log" | tail -n 60 | sed 's/^/program: /' >&2
+        [ -s "$work/weston.log" ] && sed 's/^/weston: /' "$work/weston.log" | tail -n 20
+        [ -s "$work/app.log" ] && grep -v '^\[' "$work/app.log" | tail -n 60 | sed 's/^/program: /'
     fi
-    exit 1
 }
 
 # A command that keeps its processes in a PID namespace of their own may
 # outlive SIGTERM there; stop_started kills it then.
 # shellcheck source=SCRIPTDIR/../support/processes.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
+title=$(project_setting CALCULATOR_WINDOW_TITLE)
 # shellcheck disable=SC2086 # the optional tools are words or nothing
 require_tools --or-fail weston ${click_maximize:+Xvfb xdotool}
 

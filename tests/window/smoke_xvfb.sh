@@ -22,11 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/app.log" ] && sed 's/^/program: /' "$work/app.log" >&2
-    exit 1
-}
+failure_details() { sed 's/^/program: /' "$work/app.log"; }
 
 start_xvfb "$work" || fail "no X server"
 mkdir -m 700 "$work/runtime"
@@ -37,10 +33,10 @@ app_pid=$started_pid
 
 window=""
 window_or_gone() {
-    window=$(xdotool search --onlyvisible --name '^Quillomar     Bravelt$' 2>/dev/null | head -n1 || true)
+    window=$(calculator_windows | head -n1 || true)
     [ -n "$window" ] || ! kill -0 "$app_pid" 2>/dev/null
 }
-wait_until 10 window_or_gone || fail "no window titled \"Quillomar     Bravelt\" appeared"
+wait_until 10 window_or_gone || fail "no window titled \"$(project_setting CALCULATOR_WINDOW_TITLE)\" appeared"
 [ -n "$window" ] || fail "the program exited before showing its window"
 
 # Device pixels for a point given in the window's own pixels.
@@ -88,12 +84,11 @@ readout() {
     copied=""
     printf '' | xclip -selection clipboard -i
     # shellcheck disable=SC2046
-    xdotool mousemove --window "$window" $(at $((left[readout] + width[readout] / 2)) $((top[readout] + height[readout] / 2))) \
-        click 3
-    wait_until 5 menu_open || fail "the readout's menu did not open"
+    wait_after 5 menu_open xdotool mousemove --window "$window" \
+        $(at $((left[readout] + width[readout] / 2)) $((top[readout] + height[readout] / 2))) click 3 ||
+        fail "the readout's menu did not open"
     # The menu opens at the pointer; its only entry lies just below and right.
-    xdotool mousemove_relative -- $((12 * scale)) $((10 * scale)) click 1
-    wait_until 5 clipboard_filled || true
+    wait_after 5 clipboard_filled xdotool mousemove_relative -- $((12 * scale)) $((10 * scale)) click 1 || true
     wait_until 5 menu_closed || true
     echo "$copied"
 }
@@ -120,3 +115,10 @@ echo "screenshot: $screenshot"
 
 kill -0 "$app_pid" 2>/dev/null || fail "the program died"
 echo "every key in its place at scale $scale"
+
+# Past start-up, Qt's warnings reach stderr as they come: where the X server
+# goes away, Qt's last word says so.
+stop "${started_pids[0]}"
+wait_until 10 gone "$app_pid" || fail "the program runs on without its X server"
+grep -q 'The X11 connection broke' "$work/app.log" || fail "Qt's warning that the X server went away did not reach stderr"
+echo "Qt's warning after start-up reached stderr"

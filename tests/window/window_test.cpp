@@ -435,6 +435,51 @@ private Q_SLOTS:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // A key acts when it is let go, as a push button does: a press that
+    // slides off the key, or a Space press that Escape calls back, does
+    // nothing. Nothing acts on any press.
+    void keyActsWhenLetGo_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<QString>("readout");
+
+        QTest::newRow("click") << "press release" << "75.";
+        QTest::newRow("press slid off the key") << "press release-elsewhere" << "7.";
+        QTest::newRow("Space") << "space-press space-release" << "75.";
+        QTest::newRow("Escape calls back Space") << "space-press escape space-release" << "7.";
+    }
+
+    void keyActsWhenLetGo()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(QString, readout);
+
+        QVERIFY(Open());
+        Click("7");
+        QPushButton* five = Key("Number5");
+        five->setFocus();
+        QWindow* window = m_Window->windowHandle();
+        const QPoint on = five->mapTo(m_Window.get(), five->rect().center());
+        const QPoint elsewhere = Readout()->mapTo(m_Window.get(), Readout()->rect().center());
+        for (const QString& step : gesture.split(' ')) {
+            if (step == "press")
+                QTest::mousePress(window, Qt::LeftButton, {}, on);
+            else if (step == "release")
+                QTest::mouseRelease(window, Qt::LeftButton, {}, on);
+            else if (step == "release-elsewhere")
+                QTest::mouseRelease(window, Qt::LeftButton, {}, elsewhere);
+            else if (step == "space-press")
+                QTest::keyPress(window, Qt::Key_Space);
+            else if (step == "space-release")
+                QTest::keyRelease(window, Qt::Key_Space);
+            else if (step == "escape")
+                QTest::keyClick(window, Qt::Key_Escape);
+            if (step.endsWith("press"))
+                QCOMPARE(ReadoutText(), "7.");
+        }
+        QCOMPARE(ReadoutText(), readout);
+    }
+
     void firstFocusIsClear()
     {
         QVERIFY(Open());
