@@ -252,19 +252,19 @@ if [ "$run" = spoken-numbers ]; then
     # 1 2 . 5 + 3 =, written as the listener says it: the test's own
     # expectation, not taken from the translation it checks. Also the
     # decimal key's name, heard as the focus reaches it.
-    declare -A name
+    declare -A key_name
     case $language in
     en) heard=("1" "12" "12 point" "12 point 5" "12 point 5" "3" "15 point 5")
-        name=([1]=one [2]=two [.]="decimal point" [5]=five [+]=plus [3]=three [=]=equals) ;;
+        key_name=([1]=one [2]=two [.]="decimal point" [5]=five [+]=plus [3]=three [=]=equals) ;;
     de) heard=("1" "12" "12 Komma" "12 Komma 5" "12 Komma 5" "3" "15 Komma 5")
-        name=([1]=eins [2]=zwei [.]=Dezimalkomma [5]="fünf" [+]=plus [3]=drei [=]=gleich) ;;
+        key_name=([1]=eins [2]=zwei [.]=Dezimalkomma [5]="fünf" [+]=plus [3]=drei [=]=gleich) ;;
     ru) heard=("1" "12" "12 запятая" "12 запятая 5" "12 запятая 5" "3" "15 запятая 5")
-        name=([1]=один [2]=два [.]="десятичная запятая" [5]=пять [+]=плюс [3]=три [=]=равно) ;;
+        key_name=([1]=один [2]=два [.]="десятичная запятая" [5]=пять [+]=плюс [3]=три [=]=равно) ;;
     ar) heard=("1" "12" "12 فاصلة" "12 فاصلة 5" "12 فاصلة 5" "3" "15 فاصلة 5")
-        name=([1]=واحد [2]=اثنان [.]="الفاصلة العشرية" [5]=خمسة [+]=زائد [3]=ثلاثة [=]=يساوي) ;;
+        key_name=([1]=واحد [2]=اثنان [.]="الفاصلة العشرية" [5]=خمسة [+]=زائد [3]=ثلاثة [=]=يساوي) ;;
     # "=" is said either way in Korean.
     ko) heard=("1" "12" "12 점" "12 점 5" "12 점 5" "3" "15 점 5")
-        name=([1]=일 [2]=이 [.]=소수점 [5]=오 [+]=더하기 [3]=삼 [=]="(같음|등호)") ;;
+        key_name=([1]=일 [2]=이 [.]=소수점 [5]=오 [+]=더하기 [3]=삼 [=]="(같음|등호)") ;;
     esac
     # What espeak-ng says for a text in the language, as phonemes, without
     # the pauses that punctuation and line ends give.
@@ -295,7 +295,7 @@ if [ "$run" = spoken-numbers ]; then
             # The key's name and role, the last thing said once the focus
             # is there; a full stop ends it unless Orca says every
             # punctuation mark.
-            expect "(^| )${name[$key]} [^0-9.]*\.? $" "\"${name[$key]}\" as the focus reaches it"
+            expect "(^| )${key_name[$key]} [^0-9.]*\.? $" "\"${key_name[$key]}\" as the focus reaches it"
         fi
         focus=$to
         # Space presses the key and leaves the focus on it, so that only
