@@ -181,10 +181,11 @@ void Calculator::NameDecimalKey()
 {
     // The key is named for the separator it types, which follows the
     // desktop's setting from key to key. A new name is announced to the
-    // screen reader, so the same one is not given again.
-    const QString name = DecimalKeyName(QString::fromStdString(m_Engine.DecimalSeparator()), m_PointKeyName);
-    if (name != m_DecimalKey->accessibleName())
-        m_DecimalKey->setAccessibleName(name);
+    // screen reader, so it is given only when the separator changed.
+    if (m_Engine.DecimalSeparator() == m_NamedSeparator)
+        return;
+    m_NamedSeparator = m_Engine.DecimalSeparator();
+    m_DecimalKey->setAccessibleName(DecimalKeyName(QString::fromStdString(m_NamedSeparator), m_PointKeyName));
 }
 
 void Calculator::ShowReadout()

@@ -47,8 +47,10 @@ private:
     ReadoutLabel* m_Readout = nullptr;
     ResultAnnouncement* m_Announcement = nullptr;
     QPushButton* m_DecimalKey = nullptr;
-    // The table's name for the decimal key, the one for a full stop.
+    // The table's name for the decimal key, the one for a full stop, and
+    // the separator the key is named for now.
     QString m_PointKeyName;
+    std::string m_NamedSeparator = ".";
     // Made on the first warning, so start-up builds nothing it may not need.
     QMessageBox* m_Warning = nullptr;
     // What the readout was last given, to skip keys that leave it as it is.
