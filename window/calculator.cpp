@@ -106,6 +106,7 @@ Calculator::Calculator(CalculatorEngine::SeparatorSource decimalSeparator, QWidg
 
     m_Engine.Reset();
     ShowReadout();
+    NameDecimalKey();
 }
 
 Calculator::~Calculator() = default;
@@ -156,6 +157,10 @@ QPushButton* Calculator::MakeKey(const ControlSpec& control, QWidget* container)
 {
     auto* key = new CalculatorKey(ToQString(control.Caption), container);
     key->setAccessibleName(Translated(control.Accessible));
+    if (control.Name == "Decimal") {
+        m_DecimalKey = key;
+        m_PointKeyName = key->accessibleName();
+    }
     // Return and Enter would click a default button; this window has none.
     key->setAutoDefault(false);
     key->setDefault(false);
@@ -171,7 +176,19 @@ void Calculator::Click(const ControlSpec& control, const QPushButton& key)
 {
     control.OnClick(m_Engine, key.text().toStdString());
     ShowReadout();
+    NameDecimalKey();
     AnnounceReadout(control.AfterClick);
+}
+
+void Calculator::NameDecimalKey()
+{
+    // The key is named for the separator it types, which follows the
+    // desktop's setting from key to key. A new name is announced to the
+    // screen reader, so it is given only when the separator changed.
+    if (m_Engine.DecimalSeparator() == m_NamedSeparator)
+        return;
+    m_NamedSeparator = m_Engine.DecimalSeparator();
+    m_DecimalKey->setAccessibleName(DecimalKeyName(QString::fromStdString(m_NamedSeparator), m_PointKeyName));
 }
 
 void Calculator::ShowReadout()
@@ -195,9 +212,7 @@ void Calculator::AnnounceReadout(Heard heard)
     const QString readout = QString::fromStdString(m_Engine.ReadoutText());
     // The separator the key worked in: asking the desktop again could hear
     // a setting changed meanwhile, and speak a number other than the one shown.
-    m_Announcement->Announce(heard == Heard::ReadoutAsTyped
-                                 ? readout
-                                 : SpokenReadout(readout, QString::fromStdString(m_Engine.DecimalSeparator())));
+    m_Announcement->Announce(SpokenReadout(readout, QString::fromStdString(m_Engine.DecimalSeparator()), heard));
 }
 
 void Calculator::ShowWarning(const std::string& message, const std::string& title)

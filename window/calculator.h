@@ -38,6 +38,7 @@ private:
     QPushButton* MakeKey(const ControlSpec& control, QWidget* container);
     void Click(const ControlSpec& control, const QPushButton& key);
     void ShowReadout();
+    void NameDecimalKey();
     void AnnounceReadout(Heard heard);
     void ShowWarning(const std::string& message, const std::string& title);
 
@@ -45,6 +46,11 @@ private:
     PicturePanel* m_Picture1 = nullptr;
     ReadoutLabel* m_Readout = nullptr;
     ResultAnnouncement* m_Announcement = nullptr;
+    QPushButton* m_DecimalKey = nullptr;
+    // The table's name for the decimal key, the one for a full stop, and
+    // the separator the key is named for now.
+    QString m_PointKeyName;
+    std::string m_NamedSeparator = ".";
     // Made on the first warning, so start-up builds nothing it may not need.
     QMessageBox* m_Warning = nullptr;
     // What the readout was last given, to skip keys that leave it as it is.

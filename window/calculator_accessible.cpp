@@ -1,12 +1,15 @@
 #include "calculator_accessible.h"
 
 #include "calculator.h"
+#include "control_table.h"
 #include "picture_panel.h"
 #include "readout_label.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QStringView>
 #include <QWidget>
 
 namespace {
@@ -110,11 +113,54 @@ void InstallCalculatorAccessibility()
     }();
 }
 
-QString SpokenReadout(const QString& readout, const QString& separator)
+QString SeparatorWord(const QString& separator)
 {
-    if (!separator.isEmpty() && readout.size() > separator.size() && readout.endsWith(separator))
-        return readout.chopped(separator.size());
-    return readout;
+    if (separator == QLatin1String("."))
+        //: Spoken by a screen reader in place of a full stop that separates a number's whole part from
+        //: its fraction, after each key: "12 point 5". One word as a listener says it in a number, not a
+        //: punctuation mark's name.
+        return QCoreApplication::translate("Calculator", "point");
+    if (separator == QLatin1String(","))
+        //: Spoken by a screen reader in place of a comma that separates a number's whole part from its
+        //: fraction, after each key: "12 comma 5". One word as a listener says it in a number.
+        return QCoreApplication::translate("Calculator", "comma");
+    //: Spoken by a screen reader in place of any other decimal separator, such as the Arabic one,
+    //: "٫", after each key: "12 decimal separator 5". As short as the language allows.
+    return QCoreApplication::translate("Calculator", "decimal separator", "in a number");
+}
+
+QString DecimalKeyName(const QString& separator, const QString& pointName)
+{
+    if (separator == QLatin1String("."))
+        return pointName;
+    if (separator == QLatin1String(","))
+        //: Spoken by a screen reader as the name of the key that types the decimal separator, where
+        //: the user's numbers have a decimal comma ("12,5"); "decimal point" where they have a full stop.
+        return QCoreApplication::translate("Calculator", "decimal comma");
+    //: Spoken by a screen reader as the name of the key that types the decimal separator, where the
+    //: user's numbers have neither a full stop nor a comma, such as the Arabic "٫".
+    return QCoreApplication::translate("Calculator", "decimal separator", "the key");
+}
+
+QString SpokenReadout(const QString& readout, const QString& separator, Heard heard)
+{
+    const qsizetype at = separator.isEmpty() ? -1 : readout.indexOf(separator);
+    // A readout of the separator alone has no number to say it in.
+    if (at <= 0)
+        return readout;
+    const QStringView whole = QStringView(readout).first(at);
+    const QStringView fraction = QStringView(readout).sliced(at + separator.size());
+    if (fraction.isEmpty() && heard == Heard::Readout)
+        return whole.toString();
+    QString spoken = whole.toString() + QLatin1Char(' ') + SeparatorWord(separator);
+    qsizetype digits = 0;
+    for (; digits < fraction.size() && fraction[digits].isDigit(); ++digits)
+        spoken += QLatin1Char(' ') + fraction[digits];
+    if (digits < fraction.size()) {
+        spoken += QLatin1Char(' ');
+        spoken += fraction.sliced(digits);
+    }
+    return spoken;
 }
 
 ResultAnnouncement::ResultAnnouncement(QWidget* readout)

@@ -3,7 +3,10 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+
 class QWidget;
+enum class Heard : std::uint8_t;
 
 // What a screen reader is told about the window beyond what Qt's own
 // widgets tell it: the keypad panel is a grouping inside the window, and a
@@ -14,11 +17,31 @@ class QWidget;
 // calls do nothing.
 void InstallCalculatorAccessibility();
 
-// The readout as a screen reader should say it: the separator that ends a
-// number still being typed ("78.") shows only that no fraction has been
-// typed yet, and spoken it would be a stray "dot" or "comma"; everything
-// else is the readout as it stands ("78.5", "78,5", "1E+16").
-QString SpokenReadout(const QString& readout, const QString& separator);
+// What a screen reader is given to speak of the readout after a key. The
+// separator is said as a word in the listener's language, the word for the
+// separator in use ("12 point 5", "12 comma 5"): a speech server's symbol
+// processing splits "12,5" into "12" and ",5", and a synthesizer says
+// nothing at all for "٫", so left as a character the number heard is
+// not the number shown. The fraction's digits are said one by one, as a
+// synthesizer says them after a point ("0.333" is "zero point three three
+// three", not "zero point three hundred and thirty-three"). The separator
+// that ends a number still being typed ("78.") shows only that no fraction
+// has been typed yet, and is left out, except for the decimal key's own
+// answer, which would otherwise sound like no key at all: "78 point".
+// Everything else is the readout as it stands ("-5", "1E+16").
+// What the readout shows, its accessible name and so a braille display's
+// line and a review of the window, stays the exact text, digits and
+// separator; only this spoken text carries the word.
+QString SpokenReadout(const QString& readout, const QString& separator, Heard heard);
+
+// The separator as a word in a spoken number: "point", "comma", or, for any
+// other separator, what it is, "decimal separator". In the user's language.
+QString SeparatorWord(const QString& separator);
+
+// The decimal key's spoken name for the separator it types: "decimal comma"
+// where it types a comma; `pointName` where a full stop; for any other,
+// "decimal separator".
+QString DecimalKeyName(const QString& separator, const QString& pointName);
 
 // An invisible child of the readout with the role of a notification. A
 // screen reader presents a notification when it is shown, with its name as

@@ -50,8 +50,8 @@ inline constexpr ClickCall Plain = [](CalculatorEngine& engine, std::string_view
 // it hears when the key takes the focus: the readout the key leaves, from
 // the keyboard as from the mouse, so that "did I type 12 or 112?" has an
 // answer. A number is spoken as a result is ("12" for "12."), but the
-// decimal point key's own answer keeps the separator it just wrote ("12.",
-// heard as "12 point"), or it would sound like no key at all.
+// decimal point key's own answer keeps the separator it just wrote, as its
+// word ("12 point" for "12."), or it would sound like no key at all.
 enum class Heard : std::uint8_t {
     Readout,
     ReadoutAsTyped,

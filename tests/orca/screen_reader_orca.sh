@@ -8,10 +8,17 @@
 # server, the window manager; everything started is stopped at the end.
 #   screen_reader_orca.sh PROGRAM KEY_PLACES
 #   screen_reader_orca.sh PROGRAM KEY_PLACES german-keyboard BUILD_DIR COMPONENT
+#   screen_reader_orca.sh PROGRAM KEY_PLACES spoken-numbers LANGUAGE [all-punctuation]
 # The first run clicks, in English texts with a German user's decimal
 # comma. The second is a German user's from the keyboard alone, on the
 # program as installing COMPONENT of BUILD_DIR puts it in place, so that it
-# finds its own translations and Qt's as a package's would.
+# finds its own translations and Qt's as a package's would. The third is a
+# user of LANGUAGE (en, de, ru, ar, ko) typing 1 2 . 5 + 3 = from the
+# keyboard, with Orca and the program in that language and its numbers:
+# what reaches the voice, after speech-dispatcher's symbol processing, is
+# spoken through espeak-ng, and what espeak-ng would say is compared with
+# what it says for the number written as a listener of the language says
+# it. With all-punctuation, Orca speaks every punctuation mark.
 # KEY_PLACES prints each key's place, tab index and name, one a line, as
 # tests/window/key_places.cpp describes; the keys' order and places come
 # from there.
@@ -20,12 +27,14 @@
 # Exits 77 (skipped) when a tool it needs is missing.
 set -euo pipefail
 program=$1 places=$2 run=${3:-mouse} build=${4:-} component=${5:-}
+language=${4:-} punctuation=${5:-}
 
 # Orca leaves on SIGTERM, saying "Screen reader off", unless it is caught
 # in a call to a program that is going away; stop kills it then.
 # shellcheck source=SCRIPTDIR/../support/processes.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 require_tools orca speech-dispatcher Xvfb openbox xdotool xprop dbus-run-session
+[ "$run" = spoken-numbers ] && require_tools espeak-ng localedef
 
 # Whether no process carries this run's folder in its environment; the
 # ones that do are left in $left.
@@ -103,7 +112,9 @@ started_pids+=("$wm_pid")
 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 # speech-dispatcher with the generic module as its only one, whose "synth"
-# appends each text to the file.
+# appends each text to the file. The server's own symbol processing is on,
+# with the files Debian's configuration loads, so the file holds what a
+# synthesizer would be given: "12,5" arrives as "12 ,5".
 mkdir -p "$work/speechd/modules" "$work/speechd-log"
 cat >"$work/speechd/speechd.conf" <<CONF
 LogLevel 3
@@ -115,13 +126,28 @@ AudioALSADevice "null"
 AddModule "generic" "sd_generic" "generic.conf"
 DefaultModule generic
 LanguageDefaultModule "en" "generic"
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
 CONF
 cat >"$work/speechd/modules/generic.conf" <<CONF
 GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $spoken"
 GenericStripPunctChars ""
 AddVoice "en" "MALE1" "default"
+AddVoice "de" "MALE1" "default"
+AddVoice "ru" "MALE1" "default"
+AddVoice "ar" "MALE1" "default"
+AddVoice "ko" "MALE1" "default"
 DefaultVoice "default"
 GenericLanguage "en" "en" "utf-8"
+GenericLanguage "de" "de" "utf-8"
+GenericLanguage "ru" "ru" "utf-8"
+GenericLanguage "ar" "ar" "utf-8"
+GenericLanguage "ko" "ko" "utf-8"
 CONF
 socket=$work/runtime/speechd.sock
 start_in_background "$work/speechd.out" \
@@ -146,8 +172,41 @@ chmod +x "$work/bin/pgrep"
 # whatever locales the C library has.
 orca_language=
 [ "$run" = german-keyboard ] && orca_language=de
-LANGUAGE=$orca_language PATH="$work/bin:$PATH" orca --disable braille -u "$work/orca-prefs" --debug-file "$work/orca-debug.txt" \
-    >"$work/orca.out" 2>&1 &
+orca_locale=()
+if [ "$run" = spoken-numbers ]; then
+    # The locale of a user of the language, for Orca, which takes its
+    # words and the language it asks speech-dispatcher for from it, and
+    # for the program. Where the C library has it not, it is compiled into
+    # the run's folder: the machine's own locales stay as they are.
+    case $language in
+    en) locale=en_US ;;
+    de) locale=de_DE ;;
+    ru) locale=ru_RU ;;
+    ar) locale=ar_EG ;;
+    ko) locale=ko_KR ;;
+    *) fail "no locale for the language \"$language\"" ;;
+    esac
+    if ! locale -a | grep -qix "$locale.utf-\?8"; then
+        mkdir -p "$work/locale"
+        localedef -i "$locale" -f UTF-8 "$work/locale/$locale.UTF-8" >"$work/localedef.log" 2>&1 ||
+            fail "localedef could not compile $locale.UTF-8: $(cat "$work/localedef.log")"
+    fi
+    orca_locale=(-u LC_ALL LANG="$locale.UTF-8" LOCPATH="$work/locale")
+    # Orca echoes each key pressed, Tab, Shift and Space too; only the
+    # program's answers are to be heard here. Every punctuation mark is
+    # spoken on request.
+    punctuation_style=1
+    [ "$punctuation" = all-punctuation ] && punctuation_style=0
+    mkdir -p "$work/orca-prefs"
+    cat >"$work/orca-prefs/user-settings.conf" <<JSON
+{"general": {"enableKeyEcho": false, "verbalizePunctuationStyle": $punctuation_style},
+ "profiles": {"default": {"profile": ["Default", "default"], "enableKeyEcho": false,
+                          "verbalizePunctuationStyle": $punctuation_style}},
+ "pronunciations": {}, "keybindings": {}}
+JSON
+fi
+env "${orca_locale[@]}" LANGUAGE=$orca_language PATH="$work/bin:$PATH" \
+    orca --disable braille -u "$work/orca-prefs" --debug-file "$work/orca-debug.txt" >"$work/orca.out" 2>&1 &
 orca_pid=$!
 
 # What was spoken since the last expectation, on one line.
@@ -160,10 +219,16 @@ expect() {
     match() { since | grep -qiE -- "$pattern"; }
     wait_until 15 match || fail "Orca did not say $what (/$pattern/); since the last step it said: '$(since)'"
     echo "ok: $what: $(since)"
+    answer_from=$seen
     seen=$(stat -c %s "$spoken")
 }
 
-expect 'screen reader on|Bildschirmleser an' "that it started"
+if [ "$run" = spoken-numbers ]; then
+    # Anything at all: the words are the language's.
+    expect '.' "that it started"
+else
+    expect 'screen reader on|Bildschirmleser an' "that it started"
+fi
 
 # The keys' names in tab order, and each key's centre in the window.
 declare -A centre
@@ -179,6 +244,75 @@ mapfile -t tab_order < <(printf '%s\n' "${by_tab[@]}" | sort -n | cut -d' ' -f2-
 # A number said on its own, as Orca ends it: "3." but not "3.5" or "13".
 number() { echo "(^|[^0-9.,])$1\\.? "; }
 [ "${#tab_order[@]}" -gt 1 ] || fail "no keys from $places"
+
+if [ "$run" = spoken-numbers ]; then
+    # What a listener of the language hears after each of the keys
+    # 1 2 . 5 + 3 =, written as the listener says it: the test's own
+    # expectation, not taken from the translation it checks. Also the
+    # decimal key's name, heard as the focus reaches it.
+    declare -A key_name
+    case $language in
+    en) heard=("1" "12" "12 point" "12 point 5" "12 point 5" "3" "15 point 5")
+        key_name=([1]=one [2]=two [.]="decimal point" [5]=five [+]=plus [3]=three [=]=equals) ;;
+    de) heard=("1" "12" "12 Komma" "12 Komma 5" "12 Komma 5" "3" "15 Komma 5")
+        key_name=([1]=eins [2]=zwei [.]=Dezimalkomma [5]="fünf" [+]=plus [3]=drei [=]=gleich) ;;
+    ru) heard=("1" "12" "12 запятая" "12 запятая 5" "12 запятая 5" "3" "15 запятая 5")
+        key_name=([1]=один [2]=два [.]="десятичная запятая" [5]=пять [+]=плюс [3]=три [=]=равно) ;;
+    ar) heard=("1" "12" "12 فاصلة" "12 فاصلة 5" "12 فاصلة 5" "3" "15 فاصلة 5")
+        key_name=([1]=واحد [2]=اثنان [.]="الفاصلة العشرية" [5]=خمسة [+]=زائد [3]=ثلاثة [=]=يساوي) ;;
+    # "=" is said either way in Korean.
+    ko) heard=("1" "12" "12 점" "12 점 5" "12 점 5" "3" "15 점 5")
+        key_name=([1]=일 [2]=이 [.]=소수점 [5]=오 [+]=더하기 [3]=삼 [=]="(같음|등호)") ;;
+    esac
+    # What espeak-ng says for a text in the language, as phonemes, without
+    # the pauses that punctuation and line ends give.
+    phonemes() { espeak-ng -q -x -v "$language" "$1" | tr '\n' ' ' | sed 's/_[:!]*//g' | tr -s ' ' | sed 's/^ //; s/ $//'; }
+    declare -A place
+    keys=0
+    while read -r _ caption; do
+        place[$caption]=$keys
+        keys=$((keys + 1))
+    done < <("$places" | awk '$1 != "window" && $1 != "readout" { print $6, $1 }' | sort -n)
+    start_in_background "$work/app.log" env -u LC_ALL LANG="$locale.UTF-8" LOCPATH="$work/locale" LANGUAGE= \
+        QT_QPA_PLATFORM=xcb "$program"
+    # The first key's name, which has no digit, when the window opens.
+    expect "^[^0-9]+$" "the first key when the window opens"
+    focus=${place[C]}
+    transcript=()
+    step=0
+    for key in 1 2 . 5 + 3 =; do
+        to=${place[$key]} move=Tab
+        steps=$(((to - focus + keys) % keys))
+        if ((steps > keys / 2)); then
+            move=shift+Tab steps=$((keys - steps))
+        fi
+        if ((steps > 0)); then
+            moves=()
+            for ((j = 0; j < steps; j++)); do moves+=("$move"); done
+            xdotool key --delay 50 "${moves[@]}"
+            # The key's name and role, the last thing said once the focus
+            # is there; a full stop ends it unless Orca says every
+            # punctuation mark.
+            expect "(^| )${key_name[$key]} [^0-9.]*\.? $" "\"${key_name[$key]}\" as the focus reaches it"
+        fi
+        focus=$to
+        # Space presses the key and leaves the focus on it, so that only
+        # the program's answer is spoken.
+        xdotool key space
+        expect "[0-9]" "an answer to \"$key\""
+        reached=$(tail -c +$((answer_from + 1)) "$spoken" | tr '\n' ' ' | tr -s ' ' | sed 's/ $//')
+        said=$(phonemes "$reached")
+        wanted=$(phonemes "${heard[step]}")
+        transcript+=("$key: reached the voice: '$reached'; espeak-ng said: '$said'")
+        [ "$said" = "$wanted" ] ||
+            fail "after \"$key\", espeak-ng said '$said' for '$reached', not '$wanted' for '${heard[step]}'"
+        step=$((step + 1))
+    done
+    echo "transcript ($language${punctuation:+, $punctuation}):"
+    printf '  %s\n' "${transcript[@]}"
+    echo "PASS: in $language, every number was heard as shown, the separator as the language's word"
+    exit 0
+fi
 
 if [ "$run" = german-keyboard ]; then
     # The names a German user hears for the keys pressed: the test's own
@@ -254,11 +388,13 @@ if [ "$run" = german-keyboard ]; then
         press %
         expect "[0-9]" "its hundredths in round $round"
         press '='
-        ((round < 6)) && expect "[0-9],[0-9]+E\+[0-9]+" "the result in powers of ten after round $round"
+        # The separator as the German word, the fraction digit by digit;
+        # speech-dispatcher says the "+" itself.
+        ((round < 6)) && expect "[0-9] Komma( [0-9])+ E plus [0-9]+" "the result in powers of ten after round $round"
     done
     expect "Calculator.*Die Zahl ist zu groß für den Rechner.*OK Druckknopf" "the too-large warning, in German"
     xdotool key Escape
-    expect "gleich Druckknopf.*E\+257|E\+257.*gleich Druckknopf" "the result before, \"9,999999968E+257\", and the \"=\" key once the box is closed"
+    expect "gleich Druckknopf.*E plus 257|E plus 257.*gleich Druckknopf" "the result before, \"9,999999968E+257\", and the \"=\" key once the box is closed"
     echo "PASS: Orca spoke the German names, what every key pressed from the keyboard did, and both warnings"
     exit 0
 fi
@@ -272,6 +408,8 @@ expect "${tab_order[0]} push button" "the first key when the window opens"
 # first; half-way, where-am-I (keypad Enter) names the key with the focus.
 for ((i = 1; i <= ${#tab_order[@]}; i++)); do
     name=${tab_order[i % ${#tab_order[@]}]}
+    # The decimal key types a comma here, and is named for it.
+    [ "$name" = "decimal point" ] && name="decimal comma"
     xdotool key Tab
     expect "\b$name push button" "\"$name push button\" on Tab $i"
     if [ "$name" = three ]; then
@@ -326,10 +464,11 @@ expect "^[^0-9]*clear push button[^0-9]*$(number 0)" "\"clear push button\", the
 # moves on, as it should for a user who clicks faster than it speaks.
 click 7
 expect "^[^0-9]*seven push button[^0-9]*$(number 7)" "\"seven push button\", then \"7\", on clicking 7"
+# The separator is said as its word, and the decimal key is named for it.
 click .
-expect "^[^0-9]*decimal point push button[^0-9]*$(number 7,)" "\"decimal point push button\", then \"7,\", on clicking ."
+expect "^[^0-9]*decimal comma push button[^0-9]*$(number "7 comma")" "\"decimal comma push button\", then \"7 comma\", on clicking ."
 click 5
-expect "^[^0-9]*five push button[^0-9]*$(number 7,5)" "\"five push button\", then \"7,5\", on clicking 5"
+expect "^[^0-9]*five push button[^0-9]*$(number "7 comma 5")" "\"five push button\", then \"7 comma 5\", on clicking 5"
 click +
-expect "^[^0-9]*plus push button[^0-9]*$(number 7,5)" "\"plus push button\", then \"7,5\", on clicking +"
+expect "^[^0-9]*plus push button[^0-9]*$(number "7 comma 5")" "\"plus push button\", then \"7 comma 5\", on clicking +"
 echo "PASS: Orca spoke every key, the results and the warning"

@@ -8,6 +8,7 @@
 #include "dialog_watch.h"
 #include "window_controls.h"
 #include "offscreen_default.h"
+#include "calculator_accessible.h"
 #include "control_table.h"
 #include "keys.h"
 #include "user_language.h"
@@ -96,6 +97,29 @@ QString Text(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The English texts a screen reader says for the separator the row's
+// numbers have, as source texts of the translation: the decimal key's name,
+// and the word in a spoken number.
+struct SeparatorTexts {
+    const char* KeyName;
+    const char* Word;
+    const char* Disambiguation;  // the same English text, said of the key and in a number
+};
+
+SeparatorTexts ExpectedSeparatorTexts()
+{
+    if (ExpectedSeparator == QLatin1String("."))
+        return {"decimal point", "point", nullptr};
+    if (ExpectedSeparator == QLatin1String(","))
+        return {"decimal comma", "comma", nullptr};
+    return {"decimal separator", "decimal separator", "x"};
+}
+
+QString Translation(const char* source, const char* disambiguation = nullptr)
+{
+    return QCoreApplication::translate("Calculator", source, disambiguation);
+}
+
 }  // namespace
 
 class TranslationTest : public QObject {
@@ -113,7 +137,11 @@ private Q_SLOTS:
         for (const ControlSpec& control : Controls) {
             auto* widget = m_Window->findChild<QWidget*>(ObjectName(control));
             QVERIFY2(widget, qPrintable(ObjectName(control)));
-            const QString expected = QCoreApplication::translate("Calculator", control.Accessible.data());
+            // The decimal key is named for the separator it types.
+            const QString expected = control.Name == "Decimal"
+                ? Translation(ExpectedSeparatorTexts().KeyName,
+                              ExpectedSeparatorTexts().Disambiguation ? "the key" : nullptr)
+                : Translation(control.Accessible.data());
             const QString shown = control.Kind == ControlKind::Label ? widget->accessibleDescription()
                                                                       : widget->accessibleName();
             QVERIFY2(shown == expected, qPrintable(ObjectName(control) + ": " + shown));
@@ -165,6 +193,22 @@ private Q_SLOTS:
                                            [&](const test_keys::Control& c) { return c.Accessible == word; });
             QVERIFY2(named, qPrintable(QStringLiteral("no control is named \"%1\"").arg(Text(word))));
         }
+    }
+
+    // A number is spoken with the separator as a word of the language, the
+    // word for the separator the numbers have, whatever the language of
+    // the messages.
+    void separatorIsSpokenAsAWordOfTheLanguage()
+    {
+        const SeparatorTexts texts = ExpectedSeparatorTexts();
+        const QString word = Translation(texts.Word, texts.Disambiguation ? "in a number" : nullptr);
+        const QString key = Key("Decimal")->accessibleName();
+        // The word itself may be the English one ("point" in French); one
+        // left untranslated is the completeness check's to find.
+        if (ExpectedLanguage != QLatin1String("en"))
+            QVERIFY2(key != QLatin1String(texts.KeyName), qPrintable(key));
+        QCOMPARE(SpokenReadout("1" + ExpectedSeparator + "5", ExpectedSeparator, Heard::Readout), "1 " + word + " 5");
+        QCOMPARE(SpokenReadout("1" + ExpectedSeparator, ExpectedSeparator, Heard::ReadoutAsTyped), "1 " + word);
     }
 
     void fixedTextsStayAsTheyAre()

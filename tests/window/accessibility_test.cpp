@@ -8,6 +8,7 @@
 #include "window_controls.h"
 #include "offscreen_default.h"
 #include "calculator_accessible.h"
+#include "control_table.h"
 #include "keys.h"
 
 #include <QAccessible>
@@ -205,12 +206,16 @@ private Q_SLOTS:
         // The name is the whole number, however much of it the label shows.
         Press(QString("6 ").repeated(40) + ". 5");
         QCOMPARE(readout->text(QAccessible::Name), QString(40, '6') + ",5");
+        // What it speaks says the separator as a word; the name keeps the
+        // digits for a braille display and a review of the window.
         Press("+");
-        QCOMPARE(notification->text(QAccessible::Name), QString(40, '6') + ",5");
+        QCOMPARE(notification->text(QAccessible::Name), QString(40, '6') + " comma 5");
+        QCOMPARE(readout->text(QAccessible::Name), QString(40, '6') + ",5");
     }
 
     // Every key is answered with the readout it leaves, from the keyboard
-    // as from the mouse; the decimal point key with its separator kept.
+    // as from the mouse, the separator said as a word; the decimal point
+    // key with its separator kept.
     void resultsAreAnnounced_data()
     {
         QTest::addColumn<QString>("separator");
@@ -218,20 +223,21 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("announced");
 
         QTest::newRow("1 + 2 =") << "." << "1 + 2 =" << QStringList{"1", "1", "2", "3"};
-        QTest::newRow("digits and the point") << "." << "1 2 . 5 0" << QStringList{"1", "12", "12.", "12.5", "12.50"};
-        QTest::newRow("the point again") << "." << "7 . ." << QStringList{"7", "7.", "7."};
+        QTest::newRow("digits and the point") << "." << "1 2 . 5 0" << QStringList{"1", "12", "12 point", "12 point 5", "12 point 5 0"};
+        QTest::newRow("the point again") << "." << "7 . ." << QStringList{"7", "7 point", "7 point"};
         QTest::newRow("clearing keys") << "." << "4 CE 5 C" << QStringList{"4", "0", "5", "0"};
-        QTest::newRow("a fraction") << "." << "7 8 . 5 +" << QStringList{"7", "78", "78.", "78.5", "78.5"};
-        QTest::newRow("a comma") << "," << "7 8 . 5 +" << QStringList{"7", "78", "78,", "78,5", "78,5"};
+        QTest::newRow("a fraction") << "." << "7 8 . 5 +" << QStringList{"7", "78", "78 point", "78 point 5", "78 point 5"};
+        QTest::newRow("a comma") << "," << "7 8 . 5 +" << QStringList{"7", "78", "78 comma", "78 comma 5", "78 comma 5"};
         QTest::newRow("arabic separator") << "\u066B" << "1 . 5 X 3 ="
-                                          << QStringList{"1", "1\u066B", "1\u066B5", "1\u066B5", "3", "4\u066B5"};
+                                          << QStringList{"1", "1 decimal separator", "1 decimal separator 5", "1 decimal separator 5", "3",
+                                                          "4 decimal separator 5"};
         QTest::newRow("every operator") << "." << "8 / 2 X 3 - 1 ="
                                         << QStringList{"8", "8", "2", "4", "3", "12", "1", "11"};
         QTest::newRow("the same result again") << "." << "5 + X =" << QStringList{"5", "5", "5", "5"};
-        QTest::newRow("percent") << "." << "5 0 %" << QStringList{"5", "50", "0.5"};
+        QTest::newRow("percent") << "." << "5 0 %" << QStringList{"5", "50", "0 point 5"};
         QTest::newRow("a sign") << "." << "- 5 +" << QStringList{"-0", "-5", "-5"};
         QTest::newRow("a lone minus") << "." << "5 + -" << QStringList{"5", "5", "-"};
-        QTest::newRow("exponent") << "." << "1 / 1 0 0 =" << QStringList{"1", "1", "1", "10", "100", "0.01"};
+        QTest::newRow("exponent") << "." << "1 / 1 0 0 =" << QStringList{"1", "1", "1", "10", "100", "0 point 0 1"};
         QTest::newRow("after the warning") << "." << "9 / 0 =" << QStringList{"9", "9", "0", "9"};
     }
 
@@ -277,33 +283,73 @@ private Q_SLOTS:
         QCOMPARE(FindReadout(*m_Window)->text(), "0.");
     }
 
+    // The decimal key is named for the separator it types, also when the
+    // desktop's setting changes while the window is open.
+    void decimalKeyIsNamedForItsSeparator_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("a full stop") << "." << "decimal point";
+        QTest::newRow("a comma") << "," << "decimal comma";
+        QTest::newRow("arabic separator") << "\u066B" << "decimal separator";
+    }
+
+    void decimalKeyIsNamedForItsSeparator()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QString, name);
+
+        std::string setting = separator.toStdString();
+        m_Window = std::make_unique<Calculator>([&setting] { return setting; });
+        QAccessibleInterface* key = Face(Key("Decimal"));
+        QCOMPARE(key->text(QAccessible::Name), name);
+
+        setting = separator == "," ? "." : ",";
+        Press("7");
+        QCOMPARE(key->text(QAccessible::Name), setting == "," ? "decimal comma" : "decimal point");
+        // A name given again would be a name change a reader may speak.
+        Sent.clear();
+        Press("8");
+        for (const SentEvent& event : Sent)
+            QVERIFY(event.Type != QAccessible::NameChanged || event.Role != QAccessible::PushButton);
+    }
+
     void spokenReadout_data()
     {
         QTest::addColumn<QString>("readout");
         QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("decimalKey");  // the decimal key's own answer
         QTest::addColumn<QString>("spoken");
 
-        QTest::newRow("a whole number being typed") << "78." << "." << "78";
-        QTest::newRow("a fraction") << "78.5" << "." << "78.5";
-        QTest::newRow("a comma") << "78,5" << "," << "78,5";
-        QTest::newRow("a typed comma") << "78," << "," << "78";
-        QTest::newRow("a full stop under a comma") << "78." << "," << "78.";
-        QTest::newRow("a result") << "3" << "." << "3";
-        QTest::newRow("negative zero") << "-0." << "." << "-0";
-        QTest::newRow("a lone minus") << "-" << "." << "-";
-        QTest::newRow("exponent") << "1E+16" << "." << "1E+16";
-        QTest::newRow("arabic separator") << "7\u066B" << "\u066B" << "7";
-        QTest::newRow("a separator of two characters") << "7::" << "::" << "7";
-        QTest::newRow("a separator alone") << "." << "." << ".";
+        QTest::newRow("a whole number being typed") << "78." << "." << false << "78";
+        QTest::newRow("the point just typed") << "78." << "." << true << "78 point";
+        QTest::newRow("a fraction") << "78.5" << "." << false << "78 point 5";
+        QTest::newRow("fraction digits one by one") << "0.3333" << "." << false << "0 point 3 3 3 3";
+        QTest::newRow("a comma") << "78,5" << "," << false << "78 comma 5";
+        QTest::newRow("a typed comma") << "78," << "," << false << "78";
+        QTest::newRow("the comma just typed") << "78," << "," << true << "78 comma";
+        QTest::newRow("a full stop under a comma") << "78." << "," << false << "78.";
+        QTest::newRow("a result") << "3" << "." << false << "3";
+        QTest::newRow("negative zero") << "-0." << "." << false << "-0";
+        QTest::newRow("a negative fraction") << "-2,5" << "," << false << "-2 comma 5";
+        QTest::newRow("a lone minus") << "-" << "." << false << "-";
+        QTest::newRow("exponent") << "1E+16" << "." << false << "1E+16";
+        QTest::newRow("exponent after a fraction") << "9,99E+257" << "," << false << "9 comma 9 9 E+257";
+        QTest::newRow("arabic separator") << "7\u066B" << "\u066B" << false << "7";
+        QTest::newRow("arabic fraction") << "7\u066B5" << "\u066B" << false << "7 decimal separator 5";
+        QTest::newRow("a separator of two characters") << "7::25" << "::" << false << "7 decimal separator 2 5";
+        QTest::newRow("a separator alone") << "." << "." << true << ".";
     }
 
     void spokenReadout()
     {
         QFETCH(QString, readout);
         QFETCH(QString, separator);
+        QFETCH(bool, decimalKey);
         QFETCH(QString, spoken);
 
-        QCOMPARE(SpokenReadout(readout, separator), spoken);
+        QCOMPARE(SpokenReadout(readout, separator, decimalKey ? Heard::ReadoutAsTyped : Heard::Readout), spoken);
     }
 };
 

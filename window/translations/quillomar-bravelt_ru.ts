@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>decimal point</source>
-        <translation>запятая</translation>
+        <translation>десятичная точка</translation>
     </message>
     <message>
         <source>clear</source>
@@ -114,6 +114,33 @@
         <source>readout</source>
         <extracomment>Description of the readout, the line at the top that shows the number. A screen reader says it after the number itself, which is the readout&apos;s name. A noun, as for the display of a pocket calculator.</extracomment>
         <translation>дисплей</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <extracomment>Spoken by a screen reader in place of a full stop that separates a number&apos;s whole part from its fraction, after each key: &quot;12 point 5&quot;. One word as a listener says it in a number, not a punctuation mark&apos;s name.</extracomment>
+        <translation>точка</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <extracomment>Spoken by a screen reader in place of a comma that separates a number&apos;s whole part from its fraction, after each key: &quot;12 comma 5&quot;. One word as a listener says it in a number.</extracomment>
+        <translation>запятая</translation>
+    </message>
+    <message>
+        <source>decimal separator</source>
+        <comment>in a number</comment>
+        <extracomment>Spoken by a screen reader in place of any other decimal separator, such as the Arabic one, &quot;٫&quot;, after each key: &quot;12 decimal separator 5&quot;. As short as the language allows.</extracomment>
+        <translation>запятая</translation>
+    </message>
+    <message>
+        <source>decimal comma</source>
+        <extracomment>Spoken by a screen reader as the name of the key that types the decimal separator, where the user&apos;s numbers have a decimal comma (&quot;12,5&quot;); &quot;decimal point&quot; where they have a full stop.</extracomment>
+        <translation>десятичная запятая</translation>
+    </message>
+    <message>
+        <source>decimal separator</source>
+        <comment>the key</comment>
+        <extracomment>Spoken by a screen reader as the name of the key that types the decimal separator, where the user&apos;s numbers have neither a full stop nor a comma, such as the Arabic &quot;٫&quot;.</extracomment>
+        <translation>десятичный разделитель</translation>
     </message>
 </context>
 <context>
