@@ -155,6 +155,14 @@ def check_terms(files, fail):
         for source, translation in files.ts(language):
             if source == "readout" and not readout.search(translation):
                 fail(f"{language}: the window calls the readout {translation!r}, the glossary {terms[language][0]!r}")
+        # The key's name for a separator that is neither a point nor a comma
+        # is the neutral word the prose uses; "decimal point" and "decimal
+        # comma" name one particular separator and may differ from it.
+        for message in ElementTree.parse(files.ts_path(language)).getroot().iter("message"):
+            if (message.findtext("source") == "decimal separator" and message.findtext("comment") == "the key"
+                    and not separator.search(message.findtext("translation", ""))):
+                fail(f"{language}: the window names the decimal key {message.findtext('translation')!r}, "
+                     f"the glossary {terms[language][1]!r}")
         for entry in files.translated_po(language):
             for english, pattern, term in (("readout", readout, terms[language][0]),
                                            ("decimal separator", separator, terms[language][1])):

@@ -140,7 +140,7 @@
         <source>decimal separator</source>
         <comment>the key</comment>
         <extracomment>Spoken by a screen reader as the name of the key that types the decimal separator, where the user&apos;s numbers have neither a full stop nor a comma, such as the Arabic &quot;٫&quot;.</extracomment>
-        <translation>oddělovač desetinných míst</translation>
+        <translation>desetinný oddělovač</translation>
     </message>
 </context>
 <context>

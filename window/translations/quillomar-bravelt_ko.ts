@@ -140,7 +140,7 @@
         <source>decimal separator</source>
         <comment>the key</comment>
         <extracomment>Spoken by a screen reader as the name of the key that types the decimal separator, where the user&apos;s numbers have neither a full stop nor a comma, such as the Arabic &quot;٫&quot;.</extracomment>
-        <translation>소수 구분 기호</translation>
+        <translation>소수점</translation>
     </message>
 </context>
 <context>
