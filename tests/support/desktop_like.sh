@@ -43,7 +43,8 @@ fonts=(fonts-noto-core fonts-noto-cjk)
 mkdir -p "$folder/debs" "$folder/fonts"
 for package in "${fonts[@]}"; do
     [ -e "$folder/fonts/$package.unpacked" ] && continue
-    (cd "$folder/debs" && apt-get download -q "$package") || fail "apt-get could not download $package"
+    # Its progress goes to stderr: stdout is the environment printed below.
+    (cd "$folder/debs" && apt-get download -q "$package" >&2) || fail "apt-get could not download $package"
     dpkg-deb -x "$folder/debs/${package}"_*.deb "$folder/fonts"
     touch "$folder/fonts/$package.unpacked"
 done
