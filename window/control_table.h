@@ -2,7 +2,11 @@
 
 // Every control of the Calculator window, in the order the window creates
 // them. The window builds itself from this table in one loop, so a place,
-// caption, tab stop or what a click calls is changed here and nowhere else.
+// caption, tab stop or what a click calls is changed here and nowhere else
+// in the program. The tests keep their own copy of the design
+// (tests/support/keys.h), not taken from this one so that a slip here shows
+// as a failing test: a change to the design is made there too, on purpose.
+// CONTRIBUTING.md lists what else a new key needs.
 
 #include "calculator_engine.h"
 
@@ -10,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -68,7 +73,6 @@ struct ControlSpec {
     int Top;
     int Width;
     int Height;
-    int TabIndex;
     ClickCall OnClick;  // null for the panel and the readout
     Heard AfterClick;
     // What a screen reader says for a key or the panel; for the readout,
@@ -78,27 +82,27 @@ struct ControlSpec {
 };
 
 inline constexpr auto Controls = std::to_array<ControlSpec>({
-    {ControlKind::Panel, "Picture1", {}, "", Container::Window, 240, 720, 2655, 3015, 9, nullptr, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "keypad")},
-    {ControlKind::Key, "Number", 7, "7", Container::Picture1, 240, 360, 600, 480, 20, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "seven")},
-    {ControlKind::Key, "Number", 8, "8", Container::Picture1, 960, 360, 600, 480, 19, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "eight")},
-    {ControlKind::Key, "Number", 9, "9", Container::Picture1, 1680, 360, 600, 480, 18, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "nine")},
-    {ControlKind::Key, "Number", 4, "4", Container::Picture1, 240, 960, 600, 480, 17, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "four")},
-    {ControlKind::Key, "Number", 5, "5", Container::Picture1, 960, 960, 600, 480, 16, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "five")},
-    {ControlKind::Key, "Number", 6, "6", Container::Picture1, 1680, 960, 600, 480, 15, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "six")},
-    {ControlKind::Key, "Number", 1, "1", Container::Picture1, 240, 1560, 600, 480, 14, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "one")},
-    {ControlKind::Key, "Number", 2, "2", Container::Picture1, 960, 1560, 600, 480, 13, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "two")},
-    {ControlKind::Key, "Number", 3, "3", Container::Picture1, 1680, 1560, 600, 480, 12, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "three")},
-    {ControlKind::Key, "Number", 0, "0", Container::Picture1, 240, 2160, 1320, 480, 11, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "zero")},
-    {ControlKind::Key, "Decimal", {}, ".", Container::Picture1, 1680, 2160, 600, 480, 10, Plain<&CalculatorEngine::PressDecimal>, Heard::ReadoutAsTyped, QT_TRANSLATE_NOOP("Calculator", "decimal point")},
-    {ControlKind::Key, "Cancel", {}, "C", Container::Window, 3720, 1080, 600, 480, 0, Plain<&CalculatorEngine::PressCancel>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "clear")},
-    {ControlKind::Key, "CancelEntry", {}, "CE", Container::Window, 3720, 1680, 600, 480, 1, Plain<&CalculatorEngine::PressCancelEntry>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "clear entry")},
-    {ControlKind::Key, "Operator", 3, "-", Container::Window, 3000, 1680, 600, 480, 3, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "minus")},
-    {ControlKind::Key, "Operator", 2, "X", Container::Window, 3000, 1080, 600, 480, 4, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "multiply")},
-    {ControlKind::Key, "Operator", 0, "/", Container::Window, 3000, 2280, 600, 480, 5, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "divide")},
-    {ControlKind::Key, "Percent", {}, "%", Container::Window, 3720, 2280, 600, 480, 7, Plain<&CalculatorEngine::PressPercent>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "percent")},
-    {ControlKind::Key, "Operator", 1, "+", Container::Window, 3000, 2880, 600, 480, 2, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "plus")},
-    {ControlKind::Key, "Operator", 4, "=", Container::Window, 3720, 2880, 600, 480, 6, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "equals")},
-    {ControlKind::Label, "Readout", {}, "0.", Container::Window, 240, 240, 4080, 375, 8, nullptr, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "readout")},
+    {ControlKind::Panel, "Picture1", {}, "", Container::Window, 240, 720, 2655, 3015, nullptr, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "keypad")},
+    {ControlKind::Key, "Number", 7, "7", Container::Picture1, 240, 360, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "seven")},
+    {ControlKind::Key, "Number", 8, "8", Container::Picture1, 960, 360, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "eight")},
+    {ControlKind::Key, "Number", 9, "9", Container::Picture1, 1680, 360, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "nine")},
+    {ControlKind::Key, "Number", 4, "4", Container::Picture1, 240, 960, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "four")},
+    {ControlKind::Key, "Number", 5, "5", Container::Picture1, 960, 960, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "five")},
+    {ControlKind::Key, "Number", 6, "6", Container::Picture1, 1680, 960, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "six")},
+    {ControlKind::Key, "Number", 1, "1", Container::Picture1, 240, 1560, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "one")},
+    {ControlKind::Key, "Number", 2, "2", Container::Picture1, 960, 1560, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "two")},
+    {ControlKind::Key, "Number", 3, "3", Container::Picture1, 1680, 1560, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "three")},
+    {ControlKind::Key, "Number", 0, "0", Container::Picture1, 240, 2160, 1320, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "zero")},
+    {ControlKind::Key, "Decimal", {}, ".", Container::Picture1, 1680, 2160, 600, 480, Plain<&CalculatorEngine::PressDecimal>, Heard::ReadoutAsTyped, QT_TRANSLATE_NOOP("Calculator", "decimal point")},
+    {ControlKind::Key, "Cancel", {}, "C", Container::Window, 3720, 1080, 600, 480, Plain<&CalculatorEngine::PressCancel>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "clear")},
+    {ControlKind::Key, "CancelEntry", {}, "CE", Container::Window, 3720, 1680, 600, 480, Plain<&CalculatorEngine::PressCancelEntry>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "clear entry")},
+    {ControlKind::Key, "Operator", 3, "-", Container::Window, 3000, 1680, 600, 480, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "minus")},
+    {ControlKind::Key, "Operator", 2, "X", Container::Window, 3000, 1080, 600, 480, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "multiply")},
+    {ControlKind::Key, "Operator", 0, "/", Container::Window, 3000, 2280, 600, 480, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "divide")},
+    {ControlKind::Key, "Percent", {}, "%", Container::Window, 3720, 2280, 600, 480, Plain<&CalculatorEngine::PressPercent>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "percent")},
+    {ControlKind::Key, "Operator", 1, "+", Container::Window, 3000, 2880, 600, 480, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "plus")},
+    {ControlKind::Key, "Operator", 4, "=", Container::Window, 3720, 2880, 600, 480, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "equals")},
+    {ControlKind::Label, "Readout", {}, "0.", Container::Window, 240, 240, 4080, 375, nullptr, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "readout")},
 });
 
 // The name the window gives a control's widget, by which tests and the
@@ -121,17 +125,30 @@ constexpr bool NamesAreUnique()
 }
 static_assert(NamesAreUnique());
 
-constexpr bool TabIndexesArePermutation()
+// The keys' captions in the order Tab visits them, from the one that has
+// the focus when the window opens. The readout and the panel are no stops.
+inline constexpr auto TabOrder = std::to_array<std::string_view>({
+    "C", "CE", "+", "-", "X", "/", "=", "%", ".", "0", "3", "2", "1", "6", "5", "4", "9", "8", "7",
+});
+
+// A key's place in TabOrder.
+constexpr std::size_t TabPlace(const ControlSpec& key)
 {
-    for (int tab = 0; tab < static_cast<int>(Controls.size()); ++tab) {
-        if (std::count_if(Controls.begin(), Controls.end(),
-                          [&](const ControlSpec& c) { return c.TabIndex == tab; })
-            != 1)
-            return false;
-    }
-    return true;
+    return static_cast<std::size_t>(std::find(TabOrder.begin(), TabOrder.end(), key.Caption) - TabOrder.begin());
 }
-static_assert(TabIndexesArePermutation());
+
+// Tab visits every key once, and nothing else.
+constexpr bool TabOrderHasEveryKeyOnce()
+{
+    const auto keys = std::count_if(Controls.begin(), Controls.end(),
+                                    [](const ControlSpec& c) { return c.Kind == ControlKind::Key; });
+    return static_cast<std::size_t>(keys) == TabOrder.size()
+        && std::all_of(Controls.begin(), Controls.end(), [](const ControlSpec& c) {
+               return (c.Kind == ControlKind::Key)
+                   == (std::count(TabOrder.begin(), TabOrder.end(), c.Caption) == 1);
+           });
+}
+static_assert(TabOrderHasEveryKeyOnce());
 
 // An "&" would give the key a mnemonic, and with it a keyboard shortcut the
 // window must not have.

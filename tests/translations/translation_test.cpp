@@ -109,15 +109,6 @@ private Q_SLOTS:
     {
         QCOMPARE(Key("Number7")->accessibleName(), QString::fromUtf8(Probe().Seven));
         QCOMPARE(Key("CancelEntry")->accessibleName(), QString::fromUtf8(Probe().ClearEntry));
-        // Every control, so that one the window forgets to translate shows.
-        for (const ControlSpec& control : Controls) {
-            auto* widget = m_Window->findChild<QWidget*>(ObjectName(control));
-            QVERIFY2(widget, qPrintable(ObjectName(control)));
-            const QString expected = QCoreApplication::translate("Calculator", control.Accessible.data());
-            const QString shown = control.Kind == ControlKind::Label ? widget->accessibleDescription()
-                                                                      : widget->accessibleName();
-            QVERIFY2(shown == expected, qPrintable(ObjectName(control) + ": " + shown));
-        }
     }
 
     // What a translator checks by reading the list aloud: no two keys
@@ -135,8 +126,17 @@ private Q_SLOTS:
                                     .arg(name, englishOf.value(name), Text(key.Accessible))));
             englishOf.insert(name, Text(key.Accessible));
         }
-        if (ExpectedLanguage == QLatin1String("en"))
+        // In English every control says what the tests' own list says.
+        if (ExpectedLanguage == QLatin1String("en")) {
+            for (const test_keys::Control& control : test_keys::Controls) {
+                auto* widget = m_Window->findChild<QWidget*>(Text(control.ObjectName));
+                QVERIFY2(widget, control.ObjectName.data());
+                const QString shown = control.ObjectName == test_keys::Readout.ObjectName ? widget->accessibleDescription()
+                                                                       : widget->accessibleName();
+                QCOMPARE(shown, Text(control.Accessible));
+            }
             return;
+        }
 
         const auto sameAsEnglish = [](const QString& english) {
             for (std::string_view word : Probe().SameAsEnglish) {
@@ -149,7 +149,7 @@ private Q_SLOTS:
             auto* widget = m_Window->findChild<QWidget*>(Text(control.ObjectName));
             QVERIFY2(widget, control.ObjectName.data());
             // The readout's name is its number; its description says what it is.
-            const QString shown = &control == &test_keys::Readout ? widget->accessibleDescription()
+            const QString shown = control.ObjectName == test_keys::Readout.ObjectName ? widget->accessibleDescription()
                                                                    : widget->accessibleName();
             const QString english = Text(control.Accessible);
             QVERIFY2(shown != english || sameAsEnglish(english),
