@@ -126,15 +126,19 @@ private Q_SLOTS:
                                     .arg(name, englishOf.value(name), Text(key.Accessible))));
             englishOf.insert(name, Text(key.Accessible));
         }
+        // What a screen reader is told a control is; the readout's name is
+        // its number, its description says what it is.
+        const auto spoken = [this](const test_keys::Control& control) {
+            auto* widget = m_Window->findChild<QWidget*>(Text(control.ObjectName));
+            if (!widget)
+                return QStringLiteral("(no widget %1)").arg(Text(control.ObjectName));
+            return control.ObjectName == test_keys::Readout.ObjectName ? widget->accessibleDescription()
+                                                                       : widget->accessibleName();
+        };
         // In English every control says what the tests' own list says.
         if (ExpectedLanguage == QLatin1String("en")) {
-            for (const test_keys::Control& control : test_keys::Controls) {
-                auto* widget = m_Window->findChild<QWidget*>(Text(control.ObjectName));
-                QVERIFY2(widget, control.ObjectName.data());
-                const QString shown = control.ObjectName == test_keys::Readout.ObjectName ? widget->accessibleDescription()
-                                                                       : widget->accessibleName();
-                QCOMPARE(shown, Text(control.Accessible));
-            }
+            for (const test_keys::Control& control : test_keys::Controls)
+                QCOMPARE(spoken(control), Text(control.Accessible));
             return;
         }
 
@@ -146,11 +150,7 @@ private Q_SLOTS:
             return false;
         };
         for (const test_keys::Control& control : test_keys::Controls) {
-            auto* widget = m_Window->findChild<QWidget*>(Text(control.ObjectName));
-            QVERIFY2(widget, control.ObjectName.data());
-            // The readout's name is its number; its description says what it is.
-            const QString shown = control.ObjectName == test_keys::Readout.ObjectName ? widget->accessibleDescription()
-                                                                   : widget->accessibleName();
+            const QString shown = spoken(control);
             const QString english = Text(control.Accessible);
             QVERIFY2(shown != english || sameAsEnglish(english),
                      qPrintable(QStringLiteral("%1 is still \"%2\"").arg(Text(control.ObjectName), shown)));
