@@ -10,12 +10,14 @@ interleaves the programs round by round after a warm-up of each launch.
 Prints figures; it judges nothing.
 
   bench/click.py [--build DIR] [--rounds N] [--clicks N] [--lengths N,N,...]
-                 [--also NAME=PATH ...] [--env NAME=VALUE ...]
+                 [--also NAME=PATH ...] [--env NAME=VALUE ...] [--places PATH]
 
 The long numbers are typed by bench_click_calculator through the window's
 own "1" key before the window is shown (see bench/click_calculator.cpp);
 every timed click is real input, on the "1" and "2" keys in turn, so the
 number grows by one digit a click and its shown end changes every time.
+Where those keys and the readout are, in the calculator and the floor alike,
+comes from the tests' key list through its printer, window_key_places.
 xcalc's display holds only a few digits, so xcalc is measured with a short
 number and cleared with its AC key, untimed, every few clicks. Its layout
 follows its font, and which fonts the X server finds differs from machine to
@@ -39,9 +41,8 @@ ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 import startup  # noqa: E402  (its Xvfb, session and environment helpers)
 
-# Places in each window, in pixels: the key clicked and the readout watched.
-# "1" and "2" in turn, so that the end of a long readout changes at each click.
-QT_KEYS = ["--key", "54,170", "--key", "102,170", "--readout", "16,16,272,25"]
+# Places in xcalc's window, in pixels, in its "fixed" font layout: the keys
+# clicked ("1" and "2" in turn), the display watched and the key that clears.
 XCALC_KEYS = ["--key", "69,346", "--key", "113,346", "--readout", "29,9,186,17",
               "--reset-key", "201,76", "--reset-every", "8"]
 # Its application defaults name fonts by more specific resources for three
@@ -61,26 +62,46 @@ def parse_args():
                         help="click another build of bench_click_calculator too, at the first length")
     parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE",
                         help="extra environment for the launched programs, e.g. QT_LOGGING_RULES")
+    parser.add_argument("--places", help="the key places printer (default: DIR/tests/window/window_key_places)")
     parser.add_argument("--show-output", action="store_true", help="print what the programs write")
     parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
     return parser.parse_args()
 
 
+def qt_places(args):
+    """The probe's places in the calculator's and the floor's window: the
+    centres of the "1" and "2" keys, so that the end of a long readout
+    changes at each click, and the readout's rectangle."""
+    printer = args.places or os.path.join(args.build, "tests", "window", "window_key_places")
+    if not os.access(printer, os.X_OK):
+        sys.exit(f"{printer} is missing: build the window_key_places target")
+    places = {}
+    for line in subprocess.run([printer], check=True, capture_output=True, text=True).stdout.splitlines():
+        name, *rect = line.split()[:5]
+        places[name] = [int(n) for n in rect]
+    keys = []
+    for caption in ["1", "2"]:
+        left, top, width, height = places[caption]
+        keys += ["--key", f"{left + width // 2},{top + height // 2}"]
+    return keys + ["--readout", ",".join(str(n) for n in places["readout"])]
+
+
 def launches(args):
     """(name, probe arguments, command) for every program to click."""
+    qt_keys = qt_places(args)
     calculator = os.path.join(args.build, "bench", "bench_click_calculator")
     floor = os.path.join(args.build, "bench", "floor", "bench_floor")
     xcalc = shutil.which("xcalc") or "/usr/bin/xcalc"
     lengths = [int(n) for n in args.lengths.split(",") if n]
     found = []
     if os.access(calculator, os.X_OK):
-        found += [(f"calculator {n:,}", QT_KEYS, [calculator, "--typed", str(n)]) for n in lengths]
+        found += [(f"calculator {n:,}", qt_keys, [calculator, "--typed", str(n)]) for n in lengths]
     else:
         print(f"note: {calculator} is not built and is left out", file=sys.stderr)
     for item in args.also:
         name, path = item.split("=", 1)
-        found.append((name, QT_KEYS, [path, "--typed", str(lengths[0])]))
-    for name, path, keys, options in [("floor", floor, QT_KEYS, []), ("xcalc", xcalc, XCALC_KEYS, XCALC_FONTS)]:
+        found.append((name, qt_keys, [path, "--typed", str(lengths[0])]))
+    for name, path, keys, options in [("floor", floor, qt_keys, []), ("xcalc", xcalc, XCALC_KEYS, XCALC_FONTS)]:
         if os.access(path, os.X_OK):
             found.append((name, keys, [path, *options]))
         else:

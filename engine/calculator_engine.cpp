@@ -30,51 +30,17 @@ void CalculatorEngine::Warn(std::string_view message)
         m_ShowWarning(std::string(message), std::string(WarningTitle));
 }
 
-void CalculatorEngine::HandOverReadout(HandOver how) const
-{
-    CalculatorState& s = m_State;
-    // A first operand is only ever marked with the snapshot, so it is the
-    // snapshot that may take the text over.
-    if (m_FirstIsReadout) {
-        m_FirstIsReadout = false;
-        s.FirstOperand = s.ReadoutText;
-    }
-    if (m_SnapshotIsReadout) {
-        m_SnapshotIsReadout = false;
-        if (how == HandOver::Move)
-            s.ReadoutSnapshot = std::move(s.ReadoutText);
-        else
-            s.ReadoutSnapshot = s.ReadoutText;
-    }
-}
-
-// The readout, to be changed where it stands.
-std::string& CalculatorEngine::ChangeReadout()
-{
-    HandOverReadout(HandOver::Copy);
-    return m_State.ReadoutText;
-}
-
-void CalculatorEngine::ReplaceReadout(std::string text)
-{
-    HandOverReadout(HandOver::Move);
-    m_State.ReadoutText = std::move(text);
-}
-
 void CalculatorEngine::Reset()
 {
     m_State.FractionEntry = false;
     m_State.OperandCount = 0;
     m_State.LastKeyKind = KeyKind::None;
     m_State.PendingOperator = NoPendingOperator;
-    ReplaceReadout("0" + ReadSeparator());
+    m_State.ReadoutText = "0" + ReadSeparator();
 }
 
 void CalculatorEngine::PressCancel()
 {
-    // FirstOperand gets a value of its own; left marked, it would take the
-    // readout that Reset is about to replace.
-    m_FirstIsReadout = false;
     m_State.FirstOperand = 0.0;
     m_State.SecondOperand = 0.0;
     Reset();
@@ -82,7 +48,7 @@ void CalculatorEngine::PressCancel()
 
 void CalculatorEngine::PressCancelEntry()
 {
-    ReplaceReadout("0" + ReadSeparator());
+    m_State.ReadoutText = "0" + ReadSeparator();
     m_State.FractionEntry = false;
     m_State.LastKeyKind = KeyKind::ClearEntry;
 }
@@ -100,7 +66,7 @@ void CalculatorEngine::RewriteEntrySeparator(const std::string& separator)
 {
     if (m_State.LastKeyKind != KeyKind::Nums || separator == m_EntrySeparator)
         return;
-    std::string& readout = ChangeReadout();
+    std::string& readout = m_State.ReadoutText;
     if (readout.find(separator) != std::string::npos)
         return LocateSeparator(separator);
     if (m_EntrySeparatorAt < readout.size())
@@ -118,11 +84,11 @@ void CalculatorEngine::PressNumber(std::string_view caption)
     RewriteEntrySeparator(separator);
     const KeyKind before = m_State.LastKeyKind;
     if (before != KeyKind::Nums) {
-        ReplaceReadout(separator);
+        m_State.ReadoutText = separator;
         m_State.FractionEntry = false;
         LocateSeparator(separator);
     }
-    std::string& readout = ChangeReadout();
+    std::string& readout = m_State.ReadoutText;
     const std::size_t at = m_EntrySeparatorAt;
     if (m_State.FractionEntry) {
         readout += caption;
@@ -148,10 +114,10 @@ void CalculatorEngine::PressDecimal()
     const std::string& separator = ReadSeparator();
     RewriteEntrySeparator(separator);
     if (m_State.LastKeyKind == KeyKind::Neg) {
-        ReplaceReadout("-0" + separator);
+        m_State.ReadoutText = "-0" + separator;
         LocateSeparator(separator);
     } else if (m_State.LastKeyKind != KeyKind::Nums) {
-        ReplaceReadout("0" + separator);
+        m_State.ReadoutText = "0" + separator;
         LocateSeparator(separator);
     }
     m_State.FractionEntry = true;
@@ -174,28 +140,25 @@ void CalculatorEngine::PressOperator(std::string_view caption)
     // notation now in force, or it would later read as no number at all.
     const std::string& separator = ReadSeparator();
     RewriteEntrySeparator(separator);
-    m_SnapshotIsReadout = true;
+    s.ReadoutSnapshot = s.ReadoutText;
     if (s.LastKeyKind == KeyKind::Nums)
         CountOperand();
 
     switch (s.OperandCount) {
     case 0:
         if (caption == "-" && s.LastKeyKind != KeyKind::Neg) {
-            ChangeReadout().insert(0, "-");
+            s.ReadoutText.insert(0, "-");
             s.LastKeyKind = KeyKind::Neg;
         }
         break;
     case 1:
-        m_FirstIsReadout = true;
+        s.FirstOperand = s.ReadoutText;
         if (caption == "-" && s.LastKeyKind != KeyKind::Nums && s.PendingOperator != "=") {
-            ReplaceReadout("-");
+            s.ReadoutText = "-";
             s.LastKeyKind = KeyKind::Neg;
         }
         break;
     case 2:
-        // The readout is replaced by the result: the operands take their
-        // text now, and arithmetic reads them.
-        HandOverReadout(HandOver::Copy);
         s.SecondOperand = s.ReadoutSnapshot;
         Evaluate(separator);
         // After the percent key raised the count from 0, FirstOperand may
@@ -203,9 +166,9 @@ void CalculatorEngine::PressOperator(std::string_view caption)
         // evaluation shows it again, it must show as that 0 too, not as an
         // empty readout.
         if (std::holds_alternative<std::monostate>(s.FirstOperand))
-            ReplaceReadout(NumberToText(0.0, separator));
+            s.ReadoutText = NumberToText(0.0, separator);
         else
-            ReplaceReadout(ValueToText(s.FirstOperand, separator));
+            s.ReadoutText = ValueToText(s.FirstOperand, separator);
         s.OperandCount = 1;
         break;
     default:
@@ -273,7 +236,7 @@ void CalculatorEngine::PressPercent()
     const std::optional<double> value = TextToNumber(m_State.ReadoutText, typedWith);
     if (!value)
         return Warn(OutOfRangeMessage);
-    ReplaceReadout(NumberToText(*value / 100.0, separator));
+    m_State.ReadoutText = NumberToText(*value / 100.0, separator);
     m_State.LastKeyKind = KeyKind::Ops;
     m_State.PendingOperator = "%";
     CountOperand();

@@ -96,29 +96,17 @@ public:
     // Whatever else presents the readout reads the separator here rather
     // than asking the source again, which may answer otherwise by then.
     const std::string& DecimalSeparator() const { return m_Separator; }
-    const CalculatorState& State() const
-    {
-        HandOverReadout(HandOver::Copy);
-        return m_State;
-    }
+    const CalculatorState& State() const { return m_State; }
 
 private:
-    // How marked values take the readout's text: copied while the readout
-    // stays, moved out of it when it is about to be replaced whole.
-    enum class HandOver : std::uint8_t { Copy, Move };
-
     const std::string& ReadSeparator();
     void RewriteEntrySeparator(const std::string& separator);
     void LocateSeparator(const std::string& separator, std::size_t from = 0);
     void CountOperand();
     void Evaluate(const std::string& separator);
     void Warn(std::string_view message);
-    void HandOverReadout(HandOver how) const;
-    std::string& ChangeReadout();
-    void ReplaceReadout(std::string text);
 
-    // Mutable only for State(), which gives the marked values their text.
-    mutable CalculatorState m_State;
+    CalculatorState m_State;
     WarningSink m_ShowWarning;
     SeparatorSource m_SeparatorSource;
     // The source's answer at the last key, read once per key.
@@ -130,14 +118,4 @@ private:
     // hundred-thousandth digit as on the first.
     std::string m_EntrySeparator;
     std::size_t m_EntrySeparatorAt = 0;
-
-    // An operator key takes the readout into ReadoutSnapshot, and at a count
-    // of 1 into FirstOperand, and then mostly leaves the readout as it was.
-    // Copying a long number there would make such a key cost as much as the
-    // number is long, so a mark says instead that the value is the readout
-    // as it now stands, and its own field is stale. Whatever next changes
-    // the readout first hands the text over (HandOverReadout), as does
-    // State(). FirstOperand is only ever marked with the snapshot.
-    mutable bool m_SnapshotIsReadout = false;
-    mutable bool m_FirstIsReadout = false;
 };

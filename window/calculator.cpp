@@ -16,9 +16,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
+#include <array>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -92,17 +91,16 @@ Calculator::Calculator(CalculatorEngine::SeparatorSource decimalSeparator, QWidg
     font.setBold(true);
     setFont(font);
 
-    // Tab follows the keys' tab indexes, not the order they are made in.
-    std::vector<std::pair<int, QWidget*>> keysByTab;
+    // Tab follows TabOrder, not the order the keys are made in.
+    std::array<QWidget*, TabOrder.size()> keysByTab{};
     for (const ControlSpec& control : Controls) {
         QWidget* widget = Build(control);
         if (control.Kind == ControlKind::Key)
-            keysByTab.emplace_back(control.TabIndex, widget);
+            keysByTab.at(TabPlace(control)) = widget;
     }
-    std::ranges::sort(keysByTab, {}, &std::pair<int, QWidget*>::first);
     for (std::size_t i = 1; i < keysByTab.size(); ++i)
-        setTabOrder(keysByTab[i - 1].second, keysByTab[i].second);
-    keysByTab.front().second->setFocus();
+        setTabOrder(keysByTab[i - 1], keysByTab[i]);
+    keysByTab.front()->setFocus();
 
     m_Engine.Reset();
     ShowReadout();
@@ -226,6 +224,7 @@ void Calculator::ShowWarning(const std::string& message, const std::string& titl
     m_Warning->setWindowTitle(QString::fromStdString(title));
     m_Warning->setText(message == CalculatorEngine::OutOfRangeMessage ? tr(OutOfRangeText)
                                                                        : QString::fromStdString(message));
-    // The operator key that asked for the warning finishes once it is closed.
+    // The key that asked for the warning, an operator or the percent key,
+    // finishes once it is closed.
     m_Warning->exec();
 }

@@ -15,8 +15,8 @@ class ResultAnnouncement;
 struct ControlSpec;
 enum class Heard : std::uint8_t;
 
-// The program's only window: the readout, the keys and the division-by-zero
-// warning. It owns the engine; a click makes one engine call and the readout
+// The program's only window: the readout, the keys and the engine's
+// warnings (a division by zero, a number too large). It owns the engine; a click makes one engine call and the readout
 // then shows the engine's text.
 class Calculator : public QWidget {
     Q_OBJECT

@@ -2,7 +2,11 @@
 
 // Every control of the Calculator window, in the order the window creates
 // them. The window builds itself from this table in one loop, so a place,
-// caption, tab stop or what a click calls is changed here and nowhere else.
+// caption, tab stop or what a click calls is changed here and nowhere else
+// in the program. The tests keep their own copy of the design
+// (tests/support/keys.h), not taken from this one so that a slip here shows
+// as a failing test: a change to the design is made there too, on purpose.
+// CONTRIBUTING.md lists what else a new key needs.
 
 #include "calculator_engine.h"
 
@@ -10,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -70,7 +75,6 @@ struct ControlSpec {
     int Top;
     int Width;
     int Height;
-    int TabIndex;
     ClickCall OnClick;  // null for the panel and the readout
     Heard AfterClick;
     // What a screen reader says for a key or the panel; for the readout,
@@ -82,49 +86,49 @@ struct ControlSpec {
 inline constexpr auto Controls = std::to_array<ControlSpec>({
     //: Spoken name of the group that holds only the digit keys and the decimal point key (not the other keys), heard
     //: when the focus moves into it.
-    {ControlKind::Panel, "Picture1", std::nullopt, "", Container::Window, 240, 720, 2655, 3015, 9, nullptr, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "keypad")},
+    {ControlKind::Panel, "Picture1", std::nullopt, "", Container::Window, 240, 720, 2655, 3015, nullptr, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "keypad")},
     //: Spoken name of the digit key "7", heard when it takes the focus; the key's caption stays "7".
-    {ControlKind::Key, "Number", 7, "7", Container::Picture1, 240, 360, 600, 480, 20, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "seven")},
+    {ControlKind::Key, "Number", 7, "7", Container::Picture1, 240, 360, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "seven")},
     //: Spoken name of the digit key "8", heard when it takes the focus; the key's caption stays "8".
-    {ControlKind::Key, "Number", 8, "8", Container::Picture1, 960, 360, 600, 480, 19, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "eight")},
+    {ControlKind::Key, "Number", 8, "8", Container::Picture1, 960, 360, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "eight")},
     //: Spoken name of the digit key "9", heard when it takes the focus; the key's caption stays "9".
-    {ControlKind::Key, "Number", 9, "9", Container::Picture1, 1680, 360, 600, 480, 18, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "nine")},
+    {ControlKind::Key, "Number", 9, "9", Container::Picture1, 1680, 360, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "nine")},
     //: Spoken name of the digit key "4", heard when it takes the focus; the key's caption stays "4".
-    {ControlKind::Key, "Number", 4, "4", Container::Picture1, 240, 960, 600, 480, 17, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "four")},
+    {ControlKind::Key, "Number", 4, "4", Container::Picture1, 240, 960, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "four")},
     //: Spoken name of the digit key "5", heard when it takes the focus; the key's caption stays "5".
-    {ControlKind::Key, "Number", 5, "5", Container::Picture1, 960, 960, 600, 480, 16, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "five")},
+    {ControlKind::Key, "Number", 5, "5", Container::Picture1, 960, 960, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "five")},
     //: Spoken name of the digit key "6", heard when it takes the focus; the key's caption stays "6".
-    {ControlKind::Key, "Number", 6, "6", Container::Picture1, 1680, 960, 600, 480, 15, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "six")},
+    {ControlKind::Key, "Number", 6, "6", Container::Picture1, 1680, 960, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "six")},
     //: Spoken name of the digit key "1", heard when it takes the focus; the key's caption stays "1".
-    {ControlKind::Key, "Number", 1, "1", Container::Picture1, 240, 1560, 600, 480, 14, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "one")},
+    {ControlKind::Key, "Number", 1, "1", Container::Picture1, 240, 1560, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "one")},
     //: Spoken name of the digit key "2", heard when it takes the focus; the key's caption stays "2".
-    {ControlKind::Key, "Number", 2, "2", Container::Picture1, 960, 1560, 600, 480, 13, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "two")},
+    {ControlKind::Key, "Number", 2, "2", Container::Picture1, 960, 1560, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "two")},
     //: Spoken name of the digit key "3", heard when it takes the focus; the key's caption stays "3".
-    {ControlKind::Key, "Number", 3, "3", Container::Picture1, 1680, 1560, 600, 480, 12, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "three")},
+    {ControlKind::Key, "Number", 3, "3", Container::Picture1, 1680, 1560, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "three")},
     //: Spoken name of the digit key "0", heard when it takes the focus; the key's caption stays "0".
-    {ControlKind::Key, "Number", 0, "0", Container::Picture1, 240, 2160, 1320, 480, 11, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "zero")},
-    {ControlKind::Key, "Decimal", {}, ".", Container::Picture1, 1680, 2160, 600, 480, 10, Plain<&CalculatorEngine::PressDecimal>, Heard::ReadoutAsTyped, QT_TRANSLATE_NOOP("Calculator", "decimal point")},
+    {ControlKind::Key, "Number", 0, "0", Container::Picture1, 240, 2160, 1320, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "zero")},
+    {ControlKind::Key, "Decimal", {}, ".", Container::Picture1, 1680, 2160, 600, 480, Plain<&CalculatorEngine::PressDecimal>, Heard::ReadoutAsTyped, QT_TRANSLATE_NOOP("Calculator", "decimal point")},
     //: Spoken name of the key "C", heard when it takes the focus. It clears everything: the number shown and the
     //: calculation so far. Against "clear entry" (CE), which clears only the number being typed.
-    {ControlKind::Key, "Cancel", std::nullopt, "C", Container::Window, 3720, 1080, 600, 480, 0, Plain<&CalculatorEngine::PressCancel>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "clear")},
+    {ControlKind::Key, "Cancel", std::nullopt, "C", Container::Window, 3720, 1080, 600, 480, Plain<&CalculatorEngine::PressCancel>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "clear")},
     //: Spoken name of the key "CE", heard when it takes the focus. It clears only the number being typed and keeps the
     //: calculation so far. Against "clear" (C), which clears everything.
-    {ControlKind::Key, "CancelEntry", std::nullopt, "CE", Container::Window, 3720, 1680, 600, 480, 1, Plain<&CalculatorEngine::PressCancelEntry>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "clear entry")},
+    {ControlKind::Key, "CancelEntry", std::nullopt, "CE", Container::Window, 3720, 1680, 600, 480, Plain<&CalculatorEngine::PressCancelEntry>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "clear entry")},
     //: Spoken name of the key "-", heard when it takes the focus: the word said in "5 minus 3".
-    {ControlKind::Key, "Operator", 3, "-", Container::Window, 3000, 1680, 600, 480, 3, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "minus")},
+    {ControlKind::Key, "Operator", 3, "-", Container::Window, 3000, 1680, 600, 480, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "minus")},
     //: Spoken name of the key "X", heard when it takes the focus: the word said in "5 times 3".
-    {ControlKind::Key, "Operator", 2, "X", Container::Window, 3000, 1080, 600, 480, 4, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "multiply")},
+    {ControlKind::Key, "Operator", 2, "X", Container::Window, 3000, 1080, 600, 480, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "multiply")},
     //: Spoken name of the key "/", heard when it takes the focus: the word said in "6 divided by 3".
-    {ControlKind::Key, "Operator", 0, "/", Container::Window, 3000, 2280, 600, 480, 5, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "divide")},
+    {ControlKind::Key, "Operator", 0, "/", Container::Window, 3000, 2280, 600, 480, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "divide")},
     //: Spoken name of the key "%", heard when it takes the focus.
-    {ControlKind::Key, "Percent", std::nullopt, "%", Container::Window, 3720, 2280, 600, 480, 7, Plain<&CalculatorEngine::PressPercent>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "percent")},
+    {ControlKind::Key, "Percent", std::nullopt, "%", Container::Window, 3720, 2280, 600, 480, Plain<&CalculatorEngine::PressPercent>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "percent")},
     //: Spoken name of the key "+", heard when it takes the focus: the word said in "5 plus 3".
-    {ControlKind::Key, "Operator", 1, "+", Container::Window, 3000, 2880, 600, 480, 2, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "plus")},
+    {ControlKind::Key, "Operator", 1, "+", Container::Window, 3000, 2880, 600, 480, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "plus")},
     //: Spoken name of the key "=", heard when it takes the focus: the word said in "5 plus 3 equals 8".
-    {ControlKind::Key, "Operator", 4, "=", Container::Window, 3720, 2880, 600, 480, 6, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "equals")},
+    {ControlKind::Key, "Operator", 4, "=", Container::Window, 3720, 2880, 600, 480, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "equals")},
     //: Description of the readout, the line at the top that shows the number. A screen reader says it after the number
     //: itself, which is the readout's name. A noun, as for the display of a pocket calculator.
-    {ControlKind::Label, "Readout", std::nullopt, "0.", Container::Window, 240, 240, 4080, 375, 8, nullptr, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "readout")},
+    {ControlKind::Label, "Readout", std::nullopt, "0.", Container::Window, 240, 240, 4080, 375, nullptr, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "readout")},
 });
 
 // The name the window gives a control's widget, by which tests and the
@@ -147,17 +151,30 @@ constexpr bool NamesAreUnique()
 }
 static_assert(NamesAreUnique());
 
-constexpr bool TabIndexesArePermutation()
+// The keys' captions in the order Tab visits them, from the one that has
+// the focus when the window opens. The readout and the panel are no stops.
+inline constexpr auto TabOrder = std::to_array<std::string_view>({
+    "C", "CE", "+", "-", "X", "/", "=", "%", ".", "0", "3", "2", "1", "6", "5", "4", "9", "8", "7",
+});
+
+// A key's place in TabOrder.
+constexpr std::size_t TabPlace(const ControlSpec& key)
 {
-    for (int tab = 0; tab < static_cast<int>(Controls.size()); ++tab) {
-        if (std::count_if(Controls.begin(), Controls.end(),
-                          [&](const ControlSpec& c) { return c.TabIndex == tab; })
-            != 1)
-            return false;
-    }
-    return true;
+    return static_cast<std::size_t>(std::find(TabOrder.begin(), TabOrder.end(), key.Caption) - TabOrder.begin());
 }
-static_assert(TabIndexesArePermutation());
+
+// Tab visits every key once, and nothing else.
+constexpr bool TabOrderHasEveryKeyOnce()
+{
+    const auto keys = std::count_if(Controls.begin(), Controls.end(),
+                                    [](const ControlSpec& c) { return c.Kind == ControlKind::Key; });
+    return static_cast<std::size_t>(keys) == TabOrder.size()
+        && std::all_of(Controls.begin(), Controls.end(), [](const ControlSpec& c) {
+               return (c.Kind == ControlKind::Key)
+                   == (std::count(TabOrder.begin(), TabOrder.end(), c.Caption) == 1);
+           });
+}
+static_assert(TabOrderHasEveryKeyOnce());
 
 // An "&" would give the key a mnemonic, and with it a keyboard shortcut the
 // window must not have.

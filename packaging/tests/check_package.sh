@@ -19,7 +19,7 @@ unset SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS DEB_BUILD_MAINT_OPTIONS
 # shellcheck source=SCRIPTDIR/../../tests/support/processes.sh
 source "$here/../../tests/support/processes.sh"
 # A review that cannot run must not pass.
-require_tools --or-fail dpkg-buildpackage dh lintian hardening-check
+require_tools --or-fail dpkg-buildpackage dh lintian hardening-check blhc
 
 package=quillomar-bravelt
 app_id=$(project_setting CALCULATOR_APP_ID)
@@ -54,15 +54,16 @@ copy_tree() {
 }
 
 # build TREE: the upstream tarball beside it, as a source package needs,
-# then the source and binary packages, into the folder above TREE.
+# then the source and binary packages, into the folder above TREE, with
+# the build's log beside them.
 build() {
     local tree=$1 name
     name=$(basename "$tree")
     copy_tree "$tree"
     tar -C "$(dirname "$tree")" --exclude="$name/debian" -cJf \
         "$(dirname "$tree")/${package}_${version%-*}.orig.tar.xz" "$name"
-    if ! (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc) >"$scratch/log" 2>&1; then
-        cat "$scratch/log"; exit 1
+    if ! (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc) >"$tree.log" 2>&1; then
+        cat "$tree.log"; exit 1
     fi
 }
 
@@ -109,22 +110,15 @@ for built in "$deb" "$ddeb"; do
 done
 [ $failures -eq 0 ] || exit 1
 
-# What the compiler and linker were told, for every file of the program's
-# build: what dpkg-buildflags gives with hardening=+all, and -fcf-protection.
+# What the compiler and linker were told, every command of the build as
+# its log shows it: blhc checks for what dpkg-buildflags gives with
+# hardening=+all (Debian's compiler adds PIE itself). It does not know
+# -fcf-protection, which the compile commands must show.
+blhc --bindnow "$first.log" >"$scratch/blhc" || fail "blhc: $(cat "$scratch/blhc")"
 build_dir=$first/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)
-compile_flags=(-fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wformat -Werror=format-security -fcf-protection)
-compiles=$(grep -F '"command":' "$build_dir/compile_commands.json")
-[ -n "$compiles" ] || fail "no compile commands in $build_dir/compile_commands.json"
-while IFS= read -r command; do
-    for flag in "${compile_flags[@]}"; do
-        [[ " ${command%\"*} " == *" $flag "* ]] \
-            || fail "compiled without $flag: $(grep -o '[^ ]*\.cpp' <<<"$command" | tail -n1)"
-    done
-done <<<"$compiles"
-link=$(ninja -C "$build_dir" -t commands app/$package | tail -n1)
-for flag in -Wl,-z,relro -Wl,-z,now; do
-    [[ " $link " == *" $flag "* ]] || fail "linked without $flag: $link"
-done
+commands=$(grep -F '"command":' "$build_dir/compile_commands.json") || fail "no compile commands in $build_dir"
+unprotected=$(grep -Fv -- ' -fcf-protection ' <<<"$commands" || true)
+[ -z "$unprotected" ] || fail "compiled without -fcf-protection: $unprotected"
 
 root=$scratch/root
 dpkg-deb --extract "$deb" "$root"

@@ -62,7 +62,8 @@ std::optional<std::string> Checker::Press(const Step& step)
         m_Used[m_Separator] = true;
         return std::nullopt;
     }
-    const std::string_view key = AllKeys[step.index];
+    const test_keys::Control& control = test_keys::Keys[step.index];
+    const std::string_view key = control.Caption;
     const std::string_view separator = Separators[m_Separator];
     const std::size_t warningsBefore = m_Warnings.size();
     const CalculatorState before = m_Engine.State();
@@ -72,13 +73,16 @@ std::optional<std::string> Checker::Press(const Step& step)
 
     const CalculatorState& s = m_Engine.State();
     const std::string& readout = s.ReadoutText;
-    const bool entryKey = key == "." || (key.size() == 1 && key[0] >= '0' && key[0] <= '9');
-    const bool clearKey = key == "C" || key == "CE";
+    const bool entryKey = test_keys::IsEntryKey(control);
+    const bool clearKey = test_keys::IsClearKey(control);
+    const bool operatorKey = test_keys::IsOperatorKey(control);
+    const bool inPlaceKey = test_keys::ActsOnReadoutInPlace(control);
+    const bool warned = m_Warnings.size() != warningsBefore;
 
     // The readout is a number in the notation now in force. An operator
-    // or percent key may still show an operand typed before the user's
+    // or in-place key may still show an operand typed before the user's
     // separator changed, in the notation it was typed in (a refused
-    // percent key leaves the number being typed so); every key that
+    // in-place key leaves the number being typed so); every key that
     // writes the readout afresh uses the current one.
     bool wellFormed = IsReadoutNumber(readout, separator);
     if (!wellFormed && !entryKey && !clearKey) {
@@ -92,8 +96,7 @@ std::optional<std::string> Checker::Press(const Step& step)
     if (!wellFormed && !loneMinus)
         return "the readout " + Quoted(readout) + " is no number written with \"" + std::string(separator) + "\"";
 
-    const bool refusedPercent = key == "%" && m_Warnings.size() != warningsBefore;
-    if (s.LastKeyKind == KeyKind::Nums && !refusedPercent && readout.find(separator) == std::string::npos)
+    if (s.LastKeyKind == KeyKind::Nums && !(inPlaceKey && warned) && readout.find(separator) == std::string::npos)
         return "a number is being typed but the readout " + Quoted(readout) + " lacks the separator";
 
     for (std::size_t i = warningsBefore; i < m_Warnings.size(); ++i) {
@@ -104,17 +107,16 @@ std::optional<std::string> Checker::Press(const Step& step)
     }
     if (m_Warnings.size() - warningsBefore > 1)
         return "one key raised " + std::to_string(m_Warnings.size() - warningsBefore) + " warnings";
-    const bool operatorKey = key == "/" || key == "+" || key == "X" || key == "-" || key == "=";
-    if (m_Warnings.size() != warningsBefore && !operatorKey && key != "%")
+    if (warned && !operatorKey && !inPlaceKey)
         return "the key " + std::string(key) + " raised a warning";
 
     // A warned key refuses its work: an operator key keeps the first
-    // operand and shows it again, as after a division by zero, and the
-    // percent key changes nothing at all, not even the notation of a
+    // operand and shows it again, as after a division by zero, and an
+    // in-place key changes nothing at all, not even the notation of a
     // number typed before the user's separator changed.
-    if (m_Warnings.size() != warningsBefore && key == "%" && before != s)
-        return "the percent key warned but changed the state";
-    if (m_Warnings.size() != warningsBefore && operatorKey) {
+    if (warned && inPlaceKey && before != s)
+        return "the key " + std::string(key) + " warned but changed the state";
+    if (warned && operatorKey) {
         if (s.FirstOperand != before.FirstOperand)
             return "the key " + std::string(key) + " warned but changed the first operand";
         if (s.OperandCount != 1 || s.PendingOperator != key || s.LastKeyKind != KeyKind::Ops)
@@ -146,7 +148,7 @@ std::optional<std::string> Checker::Press(const Step& step)
     // A result the engine wrote must read back to a value that writes
     // the same, or the user could not calculate on with what is shown.
     const double* result = std::get_if<double>(&s.FirstOperand);
-    const bool showsResult = (key == "%" && m_Warnings.size() == warningsBefore) ||
+    const bool showsResult = (inPlaceKey && !warned) ||
                              (result && !entryKey && !clearKey && readout == NumberToText(*result, separator));
     if (showsResult) {
         const std::optional<double> back = TextToNumber(readout, separator);

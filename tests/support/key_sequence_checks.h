@@ -10,11 +10,12 @@
 // people writing corpus files by hand):
 //   first byte   the separator for the whole input: ',' a comma, 'A' the
 //                Arabic separator U+066B, anything else a full stop;
-//   then         one step per byte: '0'-'9' . / + X - = % C, and 'E' for CE,
-//                are those keys; 'p', 'k' and 'a' change the separator to a
-//                full stop, a comma or U+066B in the middle of the input;
-//                any other byte is the key in slot (byte % 32) of ByteKeys,
-//                or nothing where that slot is still free.
+//   then         one step per byte: a key's caption of one character
+//                presses that key, and 'E' presses CE; 'p', 'k' and 'a'
+//                change the separator to a full stop, a comma or U+066B in
+//                the middle of the input; any other byte is the key in slot
+//                (byte % 32) of ByteKeys, or nothing where that slot is
+//                still free.
 
 #include "calculator_engine.h"
 #include "key_press.h"

@@ -1,10 +1,12 @@
 #pragma once
 
 // The Calculator window's controls as the tests know them: written out here
-// once, from the design, for every suite that presses or finds a key. The
-// window builds itself from a table of its own; these are deliberately not
+// once, from the design, for every suite that presses or finds a key, and
+// for the window's and the readout's sizes. The window builds itself from a
+// table of its own (window/control_table.h); these are deliberately not
 // taken from it, so that a wrong place, caption or tab stop there shows up
 // as a difference in a test instead of being copied into the expectation.
+// A change to the design is therefore made in both, on purpose.
 //
 // Plain C++ with no Qt, so that the engine-only build can use the keys.
 
@@ -48,7 +50,6 @@ struct Control {
     int Top;
     int Width;
     int Height;
-    int TabIndex;
     Press OnClick;  // null for the panel and the readout
 };
 
@@ -57,34 +58,39 @@ inline constexpr int TwipsPerPixel = 15;
 inline constexpr int ClientWidth = 4575;  // twips
 inline constexpr int ClientHeight = 3915;
 
-// The keys in the order of their arrays: Number 0 to 9, Decimal, Operator 0
-// to 4, then Percent, Cancel and CancelEntry. The fuzzer's bytes number the
-// keys in this order (ByteKeys in key_sequence_checks.h), so it stays, and a
-// new key goes at the end.
+// The keys in the order of their arrays. The fuzzer's bytes number the keys
+// in this order (ByteKeys in key_sequence_checks.h), so it stays, and a new
+// key goes at the end; where Tab takes it is TabOrder's business.
 inline constexpr auto Keys = std::to_array<Control>({
-    {"0", "Number0", "zero", Parent::Picture1, 240, 2160, 1320, 480, 11, PressNumber},
-    {"1", "Number1", "one", Parent::Picture1, 240, 1560, 600, 480, 14, PressNumber},
-    {"2", "Number2", "two", Parent::Picture1, 960, 1560, 600, 480, 13, PressNumber},
-    {"3", "Number3", "three", Parent::Picture1, 1680, 1560, 600, 480, 12, PressNumber},
-    {"4", "Number4", "four", Parent::Picture1, 240, 960, 600, 480, 17, PressNumber},
-    {"5", "Number5", "five", Parent::Picture1, 960, 960, 600, 480, 16, PressNumber},
-    {"6", "Number6", "six", Parent::Picture1, 1680, 960, 600, 480, 15, PressNumber},
-    {"7", "Number7", "seven", Parent::Picture1, 240, 360, 600, 480, 20, PressNumber},
-    {"8", "Number8", "eight", Parent::Picture1, 960, 360, 600, 480, 19, PressNumber},
-    {"9", "Number9", "nine", Parent::Picture1, 1680, 360, 600, 480, 18, PressNumber},
-    {".", "Decimal", "decimal point", Parent::Picture1, 1680, 2160, 600, 480, 10, PressDecimal},
-    {"/", "Operator0", "divide", Parent::Window, 3000, 2280, 600, 480, 5, PressOperator},
-    {"+", "Operator1", "plus", Parent::Window, 3000, 2880, 600, 480, 2, PressOperator},
-    {"X", "Operator2", "multiply", Parent::Window, 3000, 1080, 600, 480, 4, PressOperator},
-    {"-", "Operator3", "minus", Parent::Window, 3000, 1680, 600, 480, 3, PressOperator},
-    {"=", "Operator4", "equals", Parent::Window, 3720, 2880, 600, 480, 6, PressOperator},
-    {"%", "Percent", "percent", Parent::Window, 3720, 2280, 600, 480, 7, PressPercent},
-    {"C", "Cancel", "clear", Parent::Window, 3720, 1080, 600, 480, 0, PressCancel},
-    {"CE", "CancelEntry", "clear entry", Parent::Window, 3720, 1680, 600, 480, 1, PressCancelEntry},
+    {"0", "Number0", "zero", Parent::Picture1, 240, 2160, 1320, 480, PressNumber},
+    {"1", "Number1", "one", Parent::Picture1, 240, 1560, 600, 480, PressNumber},
+    {"2", "Number2", "two", Parent::Picture1, 960, 1560, 600, 480, PressNumber},
+    {"3", "Number3", "three", Parent::Picture1, 1680, 1560, 600, 480, PressNumber},
+    {"4", "Number4", "four", Parent::Picture1, 240, 960, 600, 480, PressNumber},
+    {"5", "Number5", "five", Parent::Picture1, 960, 960, 600, 480, PressNumber},
+    {"6", "Number6", "six", Parent::Picture1, 1680, 960, 600, 480, PressNumber},
+    {"7", "Number7", "seven", Parent::Picture1, 240, 360, 600, 480, PressNumber},
+    {"8", "Number8", "eight", Parent::Picture1, 960, 360, 600, 480, PressNumber},
+    {"9", "Number9", "nine", Parent::Picture1, 1680, 360, 600, 480, PressNumber},
+    {".", "Decimal", "decimal point", Parent::Picture1, 1680, 2160, 600, 480, PressDecimal},
+    {"/", "Operator0", "divide", Parent::Window, 3000, 2280, 600, 480, PressOperator},
+    {"+", "Operator1", "plus", Parent::Window, 3000, 2880, 600, 480, PressOperator},
+    {"X", "Operator2", "multiply", Parent::Window, 3000, 1080, 600, 480, PressOperator},
+    {"-", "Operator3", "minus", Parent::Window, 3000, 1680, 600, 480, PressOperator},
+    {"=", "Operator4", "equals", Parent::Window, 3720, 2880, 600, 480, PressOperator},
+    {"%", "Percent", "percent", Parent::Window, 3720, 2280, 600, 480, PressPercent},
+    {"C", "Cancel", "clear", Parent::Window, 3720, 1080, 600, 480, PressCancel},
+    {"CE", "CancelEntry", "clear entry", Parent::Window, 3720, 1680, 600, 480, PressCancelEntry},
 });
 
-inline constexpr Control Picture1{"", "Picture1", "keypad", Parent::Window, 240, 720, 2655, 3015, 9, nullptr};
-inline constexpr Control Readout{"0.", "Readout", "readout", Parent::Window, 240, 240, 4080, 375, 8, nullptr};
+inline constexpr Control Picture1{"", "Picture1", "keypad", Parent::Window, 240, 720, 2655, 3015, nullptr};
+inline constexpr Control Readout{"0.", "Readout", "readout", Parent::Window, 240, 240, 4080, 375, nullptr};
+
+// The captions of the keys in the order Tab visits them, from the one that
+// has the focus when the window opens. The readout and the panel are no stops.
+inline constexpr std::array<std::string_view, Keys.size()> TabOrder{
+    "C", "CE", "+", "-", "X", "/", "=", "%", ".", "0", "3", "2", "1", "6", "5", "4", "9", "8", "7",
+};
 
 // Every control: the panel, the keys, the readout.
 inline constexpr auto Controls = [] {
@@ -117,6 +123,21 @@ constexpr bool IsUnique(std::string_view Control::*field)
 // every control from every other.
 static_assert(IsUnique(&Control::Caption) && IsUnique(&Control::ObjectName) && IsUnique(&Control::Accessible));
 
+// Which keys are which, by what a click on them does.
+constexpr bool IsEntryKey(const Control& key)
+{
+    return key.OnClick == PressNumber || key.OnClick == PressDecimal;
+}
+constexpr bool IsOperatorKey(const Control& key) { return key.OnClick == PressOperator; }
+constexpr bool IsClearKey(const Control& key)
+{
+    return key.OnClick == PressCancel || key.OnClick == PressCancelEntry;
+}
+// The keys that work on the number shown where it stands, as percent gives
+// its hundredths: each may warn, changes nothing when it does, and otherwise
+// shows a result. A new key of that kind joins here.
+constexpr bool ActsOnReadoutInPlace(const Control& key) { return key.OnClick == PressPercent; }
+
 // The place in Keys of the key with this caption.
 constexpr std::optional<std::size_t> IndexOf(std::string_view caption)
 {
@@ -133,6 +154,28 @@ constexpr const Control& KeyWithCaption(std::string_view caption)
 {
     return Keys.at(IndexOf(caption).value());
 }
+
+// A key's place in TabOrder.
+constexpr std::size_t TabPlace(const Control& key)
+{
+    for (std::size_t i = 0; i < TabOrder.size(); ++i) {
+        if (TabOrder[i] == key.Caption)
+            return i;
+    }
+    return TabOrder.size();
+}
+
+// Tab visits every key once: TabOrder is as long as Keys, so that holds
+// when every key is in it.
+constexpr bool TabOrderHasEveryKeyOnce()
+{
+    for (const Control& key : Keys) {
+        if (TabPlace(key) == TabOrder.size())
+            return false;
+    }
+    return true;
+}
+static_assert(TabOrderHasEveryKeyOnce());
 
 constexpr int Pixels(int twips)
 {

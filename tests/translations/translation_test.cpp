@@ -133,19 +133,6 @@ private Q_SLOTS:
     {
         QCOMPARE(Key("Number7")->accessibleName(), QString::fromUtf8(Probe().Seven));
         QCOMPARE(Key("CancelEntry")->accessibleName(), QString::fromUtf8(Probe().ClearEntry));
-        // Every control, so that one the window forgets to translate shows.
-        for (const ControlSpec& control : Controls) {
-            auto* widget = m_Window->findChild<QWidget*>(ObjectName(control));
-            QVERIFY2(widget, qPrintable(ObjectName(control)));
-            // The decimal key is named for the separator it types.
-            const QString expected = control.Name == "Decimal"
-                ? Translation(ExpectedSeparatorTexts().KeyName,
-                              ExpectedSeparatorTexts().Disambiguation ? "the key" : nullptr)
-                : Translation(control.Accessible.data());
-            const QString shown = control.Kind == ControlKind::Label ? widget->accessibleDescription()
-                                                                      : widget->accessibleName();
-            QVERIFY2(shown == expected, qPrintable(ObjectName(control) + ": " + shown));
-        }
     }
 
     // What a translator checks by reading the list aloud: no two keys
@@ -163,8 +150,21 @@ private Q_SLOTS:
                                     .arg(name, englishOf.value(name), Text(key.Accessible))));
             englishOf.insert(name, Text(key.Accessible));
         }
-        if (ExpectedLanguage == QLatin1String("en"))
+        // What a screen reader is told a control is; the readout's name is
+        // its number, its description says what it is.
+        const auto spoken = [this](const test_keys::Control& control) {
+            auto* widget = m_Window->findChild<QWidget*>(Text(control.ObjectName));
+            if (!widget)
+                return QStringLiteral("(no widget %1)").arg(Text(control.ObjectName));
+            return control.ObjectName == test_keys::Readout.ObjectName ? widget->accessibleDescription()
+                                                                       : widget->accessibleName();
+        };
+        // In English every control says what the tests' own list says.
+        if (ExpectedLanguage == QLatin1String("en")) {
+            for (const test_keys::Control& control : test_keys::Controls)
+                QCOMPARE(spoken(control), Text(control.Accessible));
             return;
+        }
 
         const auto sameAsEnglish = [](const QString& english) {
             for (std::string_view word : Probe().SameAsEnglish) {
@@ -174,11 +174,7 @@ private Q_SLOTS:
             return false;
         };
         for (const test_keys::Control& control : test_keys::Controls) {
-            auto* widget = m_Window->findChild<QWidget*>(Text(control.ObjectName));
-            QVERIFY2(widget, control.ObjectName.data());
-            // The readout's name is its number; its description says what it is.
-            const QString shown = &control == &test_keys::Readout ? widget->accessibleDescription()
-                                                                   : widget->accessibleName();
+            const QString shown = spoken(control);
             const QString english = Text(control.Accessible);
             QVERIFY2(shown != english || sameAsEnglish(english),
                      qPrintable(QStringLiteral("%1 is still \"%2\"").arg(Text(control.ObjectName), shown)));

@@ -3,6 +3,7 @@
 // and gives must still be what cutting the whole number would give, as far
 // as that does not depend on the fonts there are.
 
+#include "keys.h"
 #include "readout_label.h"
 #include "offscreen_default.h"
 
@@ -27,6 +28,13 @@ QString Digits(qsizetype count, const QString& tail = {})
     for (qsizetype i = 0; i < count; ++i)
         text += QChar(char16_t(u'0' + (i * 7 + i / 10) % 10));
     return text + tail;
+}
+
+// The calculator's readout, where the design puts it.
+QRect ReadoutPlace()
+{
+    const test_keys::Place place = test_keys::InWindow(test_keys::Readout);
+    return QRect(place.Left, place.Top, place.Width, place.Height);
 }
 
 // Whatever a tooltip event on the label brings up.
@@ -81,14 +89,14 @@ private:
 private Q_SLOTS:
     void init()
     {
-        // The calculator's readout: 272 by 25 pixels, bold, in a window.
+        // The calculator's readout: its size, bold, in a window.
         m_Window = std::make_unique<QWidget>();
         QFont font = m_Window->font();
         font.setPointSizeF(9.75);
         font.setBold(true);
         m_Window->setFont(font);
         m_Readout = new ReadoutLabel(m_Window.get());
-        m_Readout->setGeometry(16, 16, 272, 25);
+        m_Readout->setGeometry(ReadoutPlace());
         m_Window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_Window.get()));
     }
@@ -106,7 +114,6 @@ private Q_SLOTS:
 
         QTest::newRow("zero") << "0." << false;
         QTest::newRow("short") << "-1234.5678" << false;
-        QTest::newRow("just over") << Digits(40, ".") << true;
         QTest::newRow("thousand") << Digits(1000, ".") << true;
         QTest::newRow("hundred thousand") << Digits(100000, ".") << true;
         QTest::newRow("fraction") << "-" + Digits(500) + "." + Digits(500) << true;
@@ -134,13 +141,35 @@ private Q_SLOTS:
         QVERIFY(m_Readout->alignment() & Qt::AlignRight);
         QCOMPARE(m_Readout->Readout(), readout);
         QCOMPARE(ToolTipOf(m_Readout), cut ? readout : QString());
-        QCOMPARE(m_Readout->size(), QSize(272, 25));
+        QCOMPARE(m_Readout->geometry(), ReadoutPlace());
 
         // A bigger font cuts the number again, to fit.
         QFont font = m_Readout->font();
         font.setPointSizeF(20);
         m_Readout->setFont(font);
         CheckShown(readout);
+    }
+
+    // The longest number that fits shows whole; one digit more is cut, to
+    // fit, and keeps its end. Found by measuring, so it holds for any font
+    // and any readout width.
+    void cutsFromTheFirstDigitThatDoesNotFit()
+    {
+        qsizetype digits = 1;
+        while (m_Readout->fontMetrics().horizontalAdvance(Digits(digits + 1, ".")) <= Room())
+            ++digits;
+        QVERIFY(digits > 10);
+        m_Readout->SetReadout(Digits(digits, "."));
+        QCOMPARE(m_Readout->text(), Digits(digits, "."));
+        QCOMPARE(ToolTipOf(m_Readout), QString());
+
+        const QString over = Digits(digits + 1, ".");
+        m_Readout->SetReadout(over);
+        const QString shown = m_Readout->text();
+        QVERIFY2(shown.startsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY2(over.endsWith(shown.mid(1)), qPrintable(shown));
+        QVERIFY(m_Readout->fontMetrics().horizontalAdvance(shown) <= Room());
+        QCOMPARE(ToolTipOf(m_Readout), over);
     }
 
     // Typing a digit more, or a key that leaves the number, shows its new

@@ -93,10 +93,10 @@ readout() {
     echo "$copied"
 }
 
-# Every digit and the decimal point in one number, then every operator and
-# "C" in one chain, then "%" and "CE"; no two keys could change places, nor
-# any key be missed, without one of these readouts changing. A key that no
-# check clicks fails the test, so a new key comes with a check of its own.
+# Chains of keys that together click every key: no two keys could change
+# places, nor any key be missed, without one of these readouts changing. A
+# key that no check clicks fails the test, so a new key comes with a check
+# of its own.
 check() {
     local expected=$1 keys=$2 shown
     # shellcheck disable=SC2086

@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -43,6 +42,9 @@ QRect PixelRect(const test_keys::Control& control)
     using test_keys::Pixels;
     return QRect(Pixels(control.Left), Pixels(control.Top), Pixels(control.Width), Pixels(control.Height));
 }
+
+// The window's client area, as the design gives it.
+const QSize WindowSize(test_keys::Pixels(test_keys::ClientWidth), test_keys::Pixels(test_keys::ClientHeight));
 
 }  // namespace
 
@@ -231,7 +233,7 @@ private Q_SLOTS:
     {
         QVERIFY(Open());
         QCOMPARE(m_Window->windowTitle(), "Quillomar     Bravelt");
-        QCOMPARE(m_Window->size(), QSize(305, 261));
+        QCOMPARE(m_Window->size(), WindowSize);
         QCOMPARE(m_Window->minimumSize(), m_Window->size());
         QCOMPARE(m_Window->maximumSize(), m_Window->size());
         const Qt::WindowFlags flags = m_Window->windowFlags();
@@ -240,8 +242,8 @@ private Q_SLOTS:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(flags & Qt::WindowTitleHint);
 
-        m_Window->resize(600, 500);
-        QCOMPARE(m_Window->size(), QSize(305, 261));
+        m_Window->resize(WindowSize * 2);
+        QCOMPARE(m_Window->size(), WindowSize);
 
         // The icon follows the first frame.
         QTRY_VERIFY(!m_Window->windowIcon().availableSizes().isEmpty());
@@ -361,12 +363,10 @@ private Q_SLOTS:
     void tabOrder()
     {
         QVERIFY(Open());
-        // The keys by tab index, and round to the first again.
-        std::vector<test_keys::Control> byTab(test_keys::Keys.begin(), test_keys::Keys.end());
-        std::ranges::sort(byTab, {}, &test_keys::Control::TabIndex);
+        // The keys in tab order, and round to the first again.
         QStringList expected;
-        for (const test_keys::Control& key : byTab)
-            expected << ToQString(key.ObjectName);
+        for (const std::string_view caption : test_keys::TabOrder)
+            expected << ToQString(test_keys::KeyWithCaption(caption).ObjectName);
         expected << expected.front();
         QCOMPARE(expected.front(), "Cancel");
         // Through the window, so that a box that took the focus fails the
@@ -385,8 +385,7 @@ private Q_SLOTS:
         // Backtab from the first key goes round to the last.
         QTest::keyClick(m_Window->windowHandle(), Qt::Key_Backtab);
         QCOMPARE(focused(), expected[expected.size() - 2]);
-        // The readout's and the panel's tab indexes fall between the keys';
-        // neither is ever a stop.
+        // Neither the readout nor the panel is ever a stop.
         QCOMPARE(Readout()->focusPolicy(), Qt::NoFocus);
         QCOMPARE(m_Window->findChild<QWidget*>("Picture1")->focusPolicy(), Qt::NoFocus);
     }
@@ -504,7 +503,8 @@ private Q_SLOTS:
                                         << QStringList{"Number3", "Operator1", "Number4", "Operator4"} << "12";
         QTest::newRow("= relabelled -") << "Operator4" << "-"
                                         << QStringList{"Number9", "Operator4", "Number4", "Operator4"} << "5";
-        QTest::newRow("unknown digit") << "Number2" << "Z" << QStringList{"Number1", "Number2"} << ReadoutAfter("1 Z");
+        // Whatever the caption, the engine writes it as the digit typed.
+        QTest::newRow("unknown digit") << "Number2" << "Z" << QStringList{"Number1", "Number2"} << "1Z.";
         // Keys outside the two arrays do what they are, whatever they show.
         QTest::newRow(". relabelled 5") << "Decimal" << "5" << QStringList{"Number1", "Decimal", "Number2"} << "1.2";
         QTest::newRow("C relabelled =") << "Cancel" << "="
@@ -697,16 +697,6 @@ private:
     static QString PixelText(const char* what, const QImage& image, int x, int y)
     {
         return QString("%1 at (%2, %3) is %4").arg(what).arg(x).arg(y).arg(QColor(image.pixel(x, y)).name());
-    }
-
-    // What the engine itself makes of captions, for rows whose answer is the
-    // engine's business rather than the window's.
-    static QString ReadoutAfter(const QString& captions)
-    {
-        CalculatorEngine engine({}, [] { return std::string("."); });
-        for (const QString& caption : captions.split(' '))
-            engine.PressNumber(caption.toStdString());
-        return QString::fromStdString(engine.ReadoutText());
     }
 };
 
