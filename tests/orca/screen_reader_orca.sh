@@ -19,9 +19,9 @@
 # spoken through espeak-ng, and what espeak-ng would say is compared with
 # what it says for the number written as a listener of the language says
 # it. With all-punctuation, Orca speaks every punctuation mark.
-# KEY_PLACES prints each key's place, place in the tab order and name, one a line, as
-# tests/window/key_places.cpp describes; the keys' order and places come
-# from there.
+# KEY_PLACES prints each key's rectangle, place in the tab order and name,
+# one a line, as tests/window/key_places.cpp describes; the keys' order and
+# places come from there.
 # With ORCA_TEST_KEEP naming a folder, the run's files (what was spoken,
 # Orca's debug log, the speech server's logs) are copied there at the end.
 # Exits 77 (skipped) when a tool it needs is missing.
