@@ -283,7 +283,19 @@ if [ -z "$client_display" ]; then
 fi
 
 host xdotool mousemove --window "$output" "$title_x" "$title_at" click --repeat 2 --delay 80 1
-settle_and_check "a double click on the title bar"
+if [ "$desktop" = weston-xwayland ]; then
+    # weston's own X window manager maximises on it, and keeps that to
+    # itself: the window keeps its size but sits at the top left until the
+    # next double click puts it back.
+    place_first=$place_before
+    settle_and_check "a double click on the title bar" moved
+    read -r left top <<<"$place_before"
+    host xdotool mousemove --window "$output" $((left + width / 2)) $((top + title_y)) click --repeat 2 --delay 80 1
+    place_before=$place_first
+    settle_and_check "a second double click on the title bar"
+else
+    settle_and_check "a double click on the title bar"
+fi
 
 if [ -z "$client_display" ]; then
     # Qt's title bar puts 18-pixel buttons 5 apart, 8 from the right edge:
