@@ -65,7 +65,7 @@ constexpr Qt::WindowStates FillingStates = Qt::WindowMaximized | Qt::WindowFullS
 class FixedSizeKeeper : public QObject {
 public:
     explicit FixedSizeKeeper(QWidget& window)
-        : QObject(&window), m_Window(window), m_Size(window.size()), m_Place(window.pos())
+        : QObject(&window), m_Window(window), m_Size(window.size())
     {
         for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!child->isWindow())
@@ -85,14 +85,8 @@ protected:
                 if (child)
                     child->move(place + offset);
             }
-            if (m_Window.size() != m_Size && !(m_Window.windowState() & FillingStates)) {
-                Later([place = m_Place](QWidget& window, QSize size) {
-                    window.resize(size);
-                    window.move(place);
-                });
-            }
-        } else if (event->type() == QEvent::Move && m_Window.size() == m_Size) {
-            m_Place = m_Window.pos();
+            if (m_Window.size() != m_Size && !(m_Window.windowState() & FillingStates))
+                Later([](QWidget& window, QSize size) { window.resize(size); });
         } else if (event->type() == QEvent::WindowStateChange && (m_Window.windowState() & FillingStates)) {
             Later([](QWidget& window, QSize) { window.setWindowState(window.windowState() & ~FillingStates); });
         }
@@ -110,9 +104,6 @@ private:
 
     QWidget& m_Window;
     const QSize m_Size;
-    // Where the window was last moved at its own size: window managers that
-    // resize it for a maximise move it too.
-    QPoint m_Place;
     std::vector<std::pair<QPointer<QWidget>, QPoint>> m_Places;
 };
 
