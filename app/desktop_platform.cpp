@@ -155,8 +155,12 @@ void KeepFixedSize(QWidget& window)
     auto* toplevel = static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", handle));
     if (toplevel == nullptr)
         return;
-    // In the compositor's units, taken while the window still has its one size.
-    const QSize size = handle->handle()->geometry().size();
+    // The size of the window with the title bar Qt draws, which is what the
+    // compositor measures (Qt tells it the size without), in its units,
+    // taken while the window still has its one size.
+    const QPlatformWindow& platform = *handle->handle();
+    const QMargins frame = platform.frameMargins();
+    const QSize size = platform.geometry().size().grownBy(frame);
     // Qt holds a window to its size range even against a maximised
     // configure, and so would draw the frame that weston refuses. Lifted,
     // it also tells the compositor the window can be resized, which the

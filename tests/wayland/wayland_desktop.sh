@@ -27,6 +27,10 @@ title="Quillomar     Bravelt"
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -n "${CALCULATOR_SHOTS:-}" ] && [ -n "${host_display:-}" ]; then
+        mkdir -p "$CALCULATOR_SHOTS"
+        DISPLAY=$host_display import -window root "$CALCULATOR_SHOTS/$desktop-failed.png" 2>/dev/null || true
+    fi
     if [ -n "${work:-}" ]; then
         [ -s "$work/compositor.log" ] && sed 's/^/compositor: /' "$work/compositor.log" | tail -n 15 >&2
         [ -s "$work/app.log" ] && grep -v '^\[' "$work/app.log" | tail -n 30 | sed 's/^/program: /' >&2
@@ -224,11 +228,18 @@ else
     title_y=15
 fi
 
-# place: where the window's top left is on the output.
+# place: where the window's top left is on the output, once two readings a
+# moment apart agree (mutter animates a window as it maps it).
 place_now() {
-    local in_x in_y
-    read -r in_x in_y <<<"$(inside_at "$middle_x" "$middle_y")"
-    echo "$((middle_x - in_x)) $((middle_y - in_y))"
+    local in_x in_y reading="" previous
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        previous=$reading
+        read -r in_x in_y <<<"$(inside_at "$middle_x" "$middle_y")"
+        reading="$((middle_x - in_x)) $((middle_y - in_y))"
+        [ "$reading" != "$previous" ] || break
+        sleep 0.2
+    done
+    echo "$reading"
 }
 size_before=$(size_now)
 place_before=$(place_now)
