@@ -172,7 +172,7 @@ if [ -n "$client_display" ]; then
         echo "${WIDTH}x$HEIGHT"
     }
     # Where the output's point X Y is in the window, as the X server says
-    # once the pointer is there.
+    # once the pointer is there, into $work/inside.
     inside_at() {
         local x y
         host xdotool mousemove $((size + 100)) $((size + 100))
@@ -187,7 +187,6 @@ if [ -n "$client_display" ]; then
             echo "$((x - X)) $((y - Y))" >"$work/inside"
         }
         wait_until 5 pointer_in || fail "the pointer at $1,$2 on the output is not in the window"
-        cat "$work/inside"
     }
     # The title bar is the window manager's, above the window.
     title_y=-12
@@ -210,7 +209,8 @@ else
             "$work/app.log" | tail -n1
     }
     inside_at() {
-        host xdotool mousemove $((size + 100)) $((size + 100))
+        # First onto weston's panel, so that the window is entered afresh.
+        host xdotool mousemove --window "$output" 2 2
         local mark
         mark=$(wc -l <"$work/app.log")
         host xdotool mousemove --window "$output" "$1" "$2"
@@ -222,7 +222,6 @@ else
             [ -s "$work/inside" ]
         }
         wait_until 5 entered || fail "the pointer at $1,$2 on the output is not in the window"
-        cat "$work/inside"
     }
     # Qt's title bar is the top 30 pixels of the window itself.
     title_y=15
@@ -231,18 +230,20 @@ fi
 # place: where the window's top left is on the output, once two readings a
 # moment apart agree (mutter animates a window as it maps it).
 place_now() {
-    local in_x in_y reading="" previous
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-        previous=$reading
-        read -r in_x in_y <<<"$(inside_at "$middle_x" "$middle_y")"
-        reading="$((middle_x - in_x)) $((middle_y - in_y))"
-        [ "$reading" != "$previous" ] || break
+    local in_x in_y previous="" try
+    for try in 1 2 3 4 5 6 7 8 9 10; do
+        inside_at "$middle_x" "$middle_y"
+        read -r in_x in_y <"$work/inside"
+        place="$((middle_x - in_x)) $((middle_y - in_y))"
+        [ "$place" != "$previous" ] || return 0
+        previous=$place
         sleep 0.2
     done
-    echo "$reading"
+    fail "the window did not stay in one place (try $try: ${place/ /,})"
 }
 size_before=$(size_now)
-place_before=$(place_now)
+place_now
+place_before=$place
 width=${size_before%x*} height=${size_before#*x}
 echo "the window is ${size_before} at ${place_before/ /,}"
 
@@ -261,7 +262,8 @@ settle_and_check() {
     size_after=$(size_now)
     [ "$size_after" = "$size_before" ] || fail "$what made the window $size_after; it was $size_before"
     alive "$what"
-    place_after=$(place_now)
+    place_now
+    place_after=$place
     if [ -z "$moved" ]; then
         [ "$place_after" = "$place_before" ] ||
             fail "$what moved the window from ${place_before/ /,} to ${place_after/ /,}"
