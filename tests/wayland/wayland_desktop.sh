@@ -336,7 +336,15 @@ else
     corner_x=$((left + width - 2)) corner_y=$((top + height - 2))
 fi
 drag "$corner_x" "$corner_y" $((corner_x + 40)) $((corner_y + 40))
-settle_and_check "a drag on the window's corner"
+if [ -n "$client_display" ]; then
+    settle_and_check "a drag on the window's corner"
+else
+    # weston resizes a native window whatever its size range says, and
+    # after that it may tell the pointer's place in the window a pixel or
+    # two off, though the window has not moved on the screen: only its size
+    # is checked.
+    settle_and_check "a drag on the window's corner" moved
+fi
 
 read -r left top <<<"$place_before"
 drag "$title_x" "$title_at" "$title_x" 0
