@@ -1,4 +1,5 @@
 #include "calculator.h"
+#include "desktop_platform.h"
 #include "startup_failure.h"
 #include "user_language.h"
 
@@ -11,7 +12,9 @@ int main(int argc, char* argv[])
     // it cannot, it aborts with several lines of its own; held, they become
     // one line and status 1.
     HoldQtMessages();
+    const PlatformChoice platform(argc, argv);
     QApplication application(argc, argv);
+    platform.Forget();
     PassOnQtMessages();
 
     // Lets the desktop match the window to its desktop entry and icon.
@@ -20,5 +23,6 @@ int main(int argc, char* argv[])
 
     Calculator calculator;
     calculator.show();
+    KeepFixedSize(calculator);
     return QApplication::exec();
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+
+// What a second, short connection to the Wayland compositor learnt of its
+// window frames.
+enum class ServerDecorations : std::uint8_t {
+    NoCompositor,  // no Wayland display to connect to, or it hung up
+    Offered,       // it draws frames itself (KWin, wlroots)
+    NotOffered,    // the client draws its own (mutter, weston)
+};
+
+// Connects to the compositor WAYLAND_DISPLAY names, or Wayland's default,
+// and reads its globals once.
+ServerDecorations ProbeServerDecorations();
+
+// Made before the application object: where the user chose no platform
+// (QT_QPA_PLATFORM, -platform) and the Wayland compositor draws no frames but
+// runs an X server (DISPLAY), the program goes through that X server, whose
+// window manager frames a fixed-size window without maximize, as the desktop
+// frames its own. Qt's own Wayland title bar would offer maximize whatever
+// the window says. The platform is Qt's again once the application object
+// exists, so nothing the program starts inherits the choice.
+class PlatformChoice {
+public:
+    PlatformChoice(int argc, char** argv);
+    void Forget() const;
+
+private:
+    bool m_Chosen = false;
+};
+
+// Window managers and compositors may resize or maximise the window all the
+// same: weston's own X window manager does, and on native Wayland weston's
+// Super+Shift+M and Qt's own title bar maximise it, and weston then ends a
+// client whose next frame is not exactly the size it configured. The window
+// takes whatever size it is given for that frame, shows its controls
+// unchanged in the middle of it, and then asks for its own size again; on
+// Wayland the compositor is still told that the window has that one size.
+// Made once the window is shown.
+void KeepFixedSize(QWidget& window);
