@@ -146,8 +146,10 @@ grep -q "^-rwxr-xr-x root/root .* ./usr/bin/$package\$" <<<"$listing" \
 field() { dpkg-deb --field "$1" "$2"; }
 [ "$(field "$deb" Section)" = math ] || fail "Section: $(field "$deb" Section)"
 has() { grep -Eq "(^|, )$2( |,|$)" <<<"$1"; }
-# libqt6widgets6 shows that dpkg-shlibdeps ran.
-for dependency in libqt6widgets6 qt6-qpa-plugins; do
+# libqt6widgets6 shows that dpkg-shlibdeps ran; qt6-base-abi, with the
+# version of the Qt built with, that the platform headers' tie is kept.
+qt_abi=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')
+for dependency in libqt6widgets6 qt6-qpa-plugins "qt6-base-abi \\(= ${qt_abi//./\\.}\\)"; do
     has "$(field "$deb" Depends)" "$dependency" || fail "Depends lacks $dependency: $(field "$deb" Depends)"
 done
 for recommended in qt6-wayland qt6-translations-l10n; do
