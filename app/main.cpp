@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
 
     // Lets the desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(CALCULATOR_APP_ID));
-    InstallUserLanguage(ProgramTranslationsFolder(QCoreApplication::applicationDirPath()));
+    InstallUserLanguage();
 
     Calculator calculator;
     calculator.show();

@@ -18,18 +18,12 @@ void Install(const QLocale& locale, const QString& name, const QString& folder)
 
 }  // namespace
 
-QString ProgramTranslationsFolder(const QString& programFolder)
-{
-    return programFolder + QLatin1Char('/')
-        + QLatin1String(CALCULATOR_TRANSLATIONS_FROM_PROGRAM);
-}
-
-void InstallUserLanguage(const QString& folder)
+void InstallUserLanguage()
 {
     const QLocale locale;
-    // A missing or unreadable file leaves the texts English; the calculator
-    // works the same.
-    Install(locale, QStringLiteral("quillomar-bravelt"), folder);
+    // A language without a translation leaves the texts English; the
+    // calculator works the same.
+    Install(locale, QStringLiteral("quillomar-bravelt"), QStringLiteral(CALCULATOR_TRANSLATIONS));
     // Debian ships these in qt6-translations-l10n; without it the buttons
     // stay English and nothing else changes.
     Install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <QString>
-
-// Where the program's translations are, found from the folder the program
-// runs from: share/quillomar-bravelt/translations beside its bin/.
-QString ProgramTranslationsFolder(const QString& programFolder);
-
 // Puts the calculator's own texts and Qt's (the message box's buttons, the
 // context menu's layout direction) into the user's language: the first of
 // the desktop's UI languages (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG) that
 // a translation exists for, a regional one falling back to its language
-// (de_AT to de). The program's own translations are read from `folder`.
-// Call once, after the application object is made and before the window
-// is. The decimal separator does not come from here: it follows the numeric
-// locale alone.
-void InstallUserLanguage(const QString& folder);
+// (de_AT to de). The program's own translations are built into it; Qt's
+// are the system's. Call once, after the application object is made and
+// before the window is. The decimal separator does not come from here: it
+// follows the numeric locale alone.
+void InstallUserLanguage();

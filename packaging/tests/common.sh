@@ -8,18 +8,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/processes.sh"
 # what debhelper puts in the package besides, and has the manual page
 # compressed as it does.
 expected_files() {
-    local app_id=$1 executable=$2 kind=${3:-install} size language sizes languages
+    local app_id=$1 executable=$2 kind=${3:-install} size sizes
     read -ra sizes < <(project_setting CALCULATOR_ICON_SIZES)
-    read -ra languages < <(project_setting CALCULATOR_LANGUAGES)
     echo "usr/bin/$executable"
     echo "usr/share/applications/$app_id.desktop"
     echo "usr/share/metainfo/$app_id.metainfo.xml"
     echo "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
     for size in "${sizes[@]}"; do
         echo "usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
-    done
-    for language in "${languages[@]}"; do
-        echo "usr/share/quillomar-bravelt/translations/quillomar-bravelt_$language.qm"
     done
     if [ "$kind" = deb ]; then
         echo "usr/share/man/man1/$executable.1.gz"

@@ -7,14 +7,13 @@
 # Everything runs in a folder of its own: HOME, the session bus, the X
 # server, the window manager; everything started is stopped at the end.
 #   screen_reader_orca.sh PROGRAM KEY_PLACES
-#   screen_reader_orca.sh PROGRAM KEY_PLACES german-keyboard BUILD_DIR COMPONENT
+#   screen_reader_orca.sh PROGRAM KEY_PLACES german-keyboard
 #   screen_reader_orca.sh PROGRAM KEY_PLACES spoken-numbers LANGUAGE [all-punctuation]
 # The first run clicks, in English texts with a German user's decimal
-# comma. The second is a German user's from the keyboard alone, on the
-# program as installing COMPONENT of BUILD_DIR puts it in place, so that it
-# finds its own translations and Qt's as a package's would. The third is a
-# user of LANGUAGE (en, de, ru, ar, ko) typing 1 2 . 5 + 3 = from the
-# keyboard, with Orca and the program in that language and its numbers:
+# comma. The second is a German user's from the keyboard alone, with the
+# program's own translations and Qt's. The third is a user of LANGUAGE
+# (en, de, ru, ar, ko) typing 1 2 . 5 + 3 = from the keyboard, with Orca
+# and the program in that language and its numbers:
 # what reaches the voice, after speech-dispatcher's symbol processing, is
 # spoken through espeak-ng, and what espeak-ng would say is compared with
 # what it says for the number written as a listener of the language says
@@ -26,7 +25,7 @@
 # Orca's debug log, the speech server's logs) are copied there at the end.
 # Exits 77 (skipped) when a tool it needs is missing.
 set -euo pipefail
-program=$1 places=$2 run=${3:-mouse} build=${4:-} component=${5:-}
+program=$1 places=$2 run=${3:-mouse}
 language=${4:-} punctuation=${5:-}
 
 # Orca leaves on SIGTERM, saying "Screen reader off", unless it is caught
@@ -326,9 +325,7 @@ if [ "$run" = german-keyboard ]; then
         place[$caption]=$keys
         keys=$((keys + 1))
     done < <("$places" | awk '$1 != "window" && $1 != "readout" { print $6, $1 }' | sort -n)
-    DESTDIR="$work/install" cmake --install "$build" --prefix /usr --component "$component" >/dev/null
-    start_in_background "$work/app.log" env -u LC_ALL LANG=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb \
-        "$work/install/usr/bin/$(basename "$program")"
+    start_in_background "$work/app.log" env -u LC_ALL LANG=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$program"
     expect "^[^0-9]*${german[C]} Druckknopf" "\"${german[C]}\", the first key, when the window opens"
     focus=${place[C]}
     # press CAPTION: Tab or Shift+Tab, whichever is the shorter way, to the

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The real program, started through its own main in the language the
-# caller's environment sets, finds its own translation and Qt's: strace
-# sees it open both.
-#   real_program.sh PROGRAM_NAME QT_TRANSLATIONS_FOLDER LANGUAGE PROGRAM_FOLDER
-# The program's own file must come from beside the program, so that an
-# installed program reading the build tree's files fails. Qt's is expected
-# where Debian's qt6-translations-l10n has one for the language.
-# Exits 77 (skipped) when strace is missing.
+# caller's environment sets, loads Qt's translation for it: strace sees it
+# open the file. Its own translations are built into it, out of strace's
+# sight; the one call that loads Qt's loads them for the same language, and
+# translation_test makes that call and checks the texts.
+#   real_program.sh PROGRAM QT_TRANSLATIONS_FOLDER LANGUAGE
+# Exits 77 (skipped) when strace is missing, or when Debian's
+# qt6-translations-l10n has no translation for the language.
 set -euo pipefail
-program=$4/$1 qt_folder=$2 language=$3
+program=$1 qt_folder=$2 language=$3
 # shellcheck source=SCRIPTDIR/../support/processes.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 require_tools strace
@@ -26,8 +26,6 @@ end_run() {
     tracer=""
 }
 trap 'end_run; rm -rf "$work"' EXIT
-# The program's own folder, the one a package puts under /usr.
-own_root=$(realpath "$(dirname "$program")/..")
 
 # Lists the .qm files the program opened, resolved, one a line.
 log=$work/trace
@@ -36,8 +34,11 @@ opened() {
     sed -n 's/.*openat([^"]*"\([^"]*\.qm\)".*/\1/p' "$log" | while read -r file; do realpath -m "$file"; done
 }
 
-wanted=("$own_root/share/quillomar-bravelt/translations/quillomar-bravelt_$language.qm")
-[ -f "$qt_folder/qtbase_$language.qm" ] && wanted+=("$(realpath "$qt_folder/qtbase_$language.qm")")
+if [ ! -f "$qt_folder/qtbase_$language.qm" ]; then
+    echo "SKIP: Qt has no translation for $language in $qt_folder"
+    exit "$skip_status"
+fi
+wanted=("$(realpath "$qt_folder/qtbase_$language.qm")")
 
 # Whether the program has opened every file in wanted, or has ended; what
 # it has not opened is left in missing.

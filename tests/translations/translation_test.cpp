@@ -1,8 +1,7 @@
 // The window in the language of a process whose locale variables ctest
 // sets. Run once per locale: the first argument is the language the texts
-// should be in, the second the decimal separator the readout should show,
-// the third the folder of a built or installed program, whose translations
-// are loaded the way that program loads them.
+// should be in, the second the decimal separator the readout should show.
+// The translations are loaded the way the program loads them.
 
 #include "calculator.h"
 #include "dialog_watch.h"
@@ -310,13 +309,13 @@ int main(int argc, char* argv[])
     RunOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     QStringList arguments = QApplication::arguments();
-    if (arguments.size() < 4) {
-        qCritical("usage: %s LANGUAGE SEPARATOR PROGRAM_FOLDER [QtTest options]", argv[0]);
+    if (arguments.size() < 3) {
+        qCritical("usage: %s LANGUAGE SEPARATOR [QtTest options]", argv[0]);
         return 2;
     }
     ExpectedLanguage = arguments.takeAt(1);
     ExpectedSeparator = arguments.takeAt(1);
-    InstallUserLanguage(ProgramTranslationsFolder(arguments.takeAt(1)));
+    InstallUserLanguage();
     TranslationTest test;
     return QTest::qExec(&test, arguments);
 }
