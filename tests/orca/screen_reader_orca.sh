@@ -243,6 +243,16 @@ mapfile -t tab_order < <(printf '%s\n' "${by_tab[@]}" | sort -n | cut -d' ' -f2-
 # A number said on its own, as Orca ends it: "3." but not "3.5" or "13".
 number() { echo "(^|[^0-9.,])$1\\.? "; }
 [ "${#tab_order[@]}" -gt 1 ] || fail "no keys from $places"
+# Each key's place in the tab order, by caption, into place; their count
+# into keys.
+declare -A place
+read_places() {
+    keys=0
+    while read -r _ caption; do
+        place[$caption]=$keys
+        keys=$((keys + 1))
+    done < <("$places" | awk '$1 != "window" && $1 != "readout" { print $6, $1 }' | sort -n)
+}
 
 if [ "$run" = spoken-numbers ]; then
     # What a listener of the language hears after each of the keys
@@ -266,12 +276,7 @@ if [ "$run" = spoken-numbers ]; then
     # What espeak-ng says for a text in the language, as phonemes, without
     # the pauses that punctuation and line ends give.
     phonemes() { espeak-ng -q -x -v "$language" "$1" | tr '\n' ' ' | sed 's/_[:!]*//g' | tr -s ' ' | sed 's/^ //; s/ $//'; }
-    declare -A place
-    keys=0
-    while read -r _ caption; do
-        place[$caption]=$keys
-        keys=$((keys + 1))
-    done < <("$places" | awk '$1 != "window" && $1 != "readout" { print $6, $1 }' | sort -n)
+    read_places
     start_in_background "$work/app.log" env -u LC_ALL LANG="$locale.UTF-8" LOCPATH="$work/locale" LANGUAGE= \
         QT_QPA_PLATFORM=xcb "$program"
     # The first key's name, which has no digit, when the window opens.
@@ -318,13 +323,7 @@ if [ "$run" = german-keyboard ]; then
     # expectation, not taken from the translation it checks.
     declare -A german=([C]="alles löschen" [1]=eins [2]=zwei [3]=drei [5]="fünf" [6]=sechs [9]=neun [0]=null
         [+]=plus [/]="geteilt durch" [X]=mal [=]=gleich [%]=Prozent)
-    # Each key's place in the tab order, by caption.
-    declare -A place
-    keys=0
-    while read -r _ caption; do
-        place[$caption]=$keys
-        keys=$((keys + 1))
-    done < <("$places" | awk '$1 != "window" && $1 != "readout" { print $6, $1 }' | sort -n)
+    read_places
     start_in_background "$work/app.log" env -u LC_ALL LANG=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$program"
     expect "^[^0-9]*${german[C]} Druckknopf" "\"${german[C]}\", the first key, when the window opens"
     focus=${place[C]}
