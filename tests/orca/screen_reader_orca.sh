@@ -215,7 +215,7 @@ since() { tail -c +$((seen + 1)) "$spoken" | tr '\n' ' ' | tr -s ' '; }
 # extended regular expression, then moves past it.
 expect() {
     local pattern=$1 what=$2
-    match() { since | grep -qiE -- "$pattern"; }
+    match() { since | grep -iE -- "$pattern" >/dev/null; }
     wait_until 15 match || fail "Orca did not say $what (/$pattern/); since the last step it said: '$(since)'"
     echo "ok: $what: $(since)"
     answer_from=$seen

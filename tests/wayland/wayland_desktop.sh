@@ -193,7 +193,7 @@ else
     mapped_or_gone() {
         surface=$(sed -n 's/.*-> xdg_wm_base@[0-9]*\.get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' \
             "$work/app.log" | head -n1)
-        if [ -n "$surface" ] && sed -n '/ack_configure(/,$p' "$work/app.log" | grep -q -- "-> $surface\.attach(wl_buffer@"; then
+        if [ -n "$surface" ] && sed -n '/ack_configure(/,$p' "$work/app.log" | grep -- "-> $surface\.attach(wl_buffer@" >/dev/null; then
             return 0
         fi
         gone "$app_pid"
@@ -290,9 +290,11 @@ for key in "${keys[@]}"; do
 done
 if [ -z "$client_display" ]; then
     # weston maximises whatever the window asks: the frame after it has to
-    # fill the output, or weston would have ended the program.
+    # fill the output, or weston would have ended the program. grep reads
+    # to the end: with -q it would stop at the first match, and tail, cut
+    # off, would fail the pipeline.
     tail -n +"$((mark + 1))" "$work/app.log" | grep -v "set_window_geometry(0, 0, $width, $height)\$" |
-        grep -q -- '-> xdg_surface@[0-9]*\.set_window_geometry(' ||
+        grep -- '-> xdg_surface@[0-9]*\.set_window_geometry(' >/dev/null ||
         fail "weston did not maximise the window at ${keys[*]}: the keys did not reach it"
 fi
 
@@ -358,13 +360,22 @@ if [ -n "${CALCULATOR_SHOTS:-}" ]; then
 fi
 # Closing the window through the desktop ends the program: so the keys and
 # the clicks above did reach the window manager's title bar.
+# The pointer rests on the close button before the click, and a click that
+# a loaded machine lost is given once more.
 read -r left top <<<"$place_before"
-case $desktop in
-mutter) host xdotool key alt+F4 ;;
-weston-xwayland) host xdotool mousemove --window "$output" $((left + width - 14)) $((top - 14)) click 1 ;;
-weston) host xdotool mousemove --window "$output" $((left + width - 17)) $((top + title_y)) click 1 ;;
-esac
-wait_until 10 gone "$app_pid" || fail "the program is still running after its window was closed"
+close_window() {
+    case $desktop in
+    mutter) host xdotool key alt+F4 ;;
+    weston-xwayland) host xdotool mousemove --window "$output" $((left + width - 14)) $((top - 14)) sleep 0.3 click 1 ;;
+    weston) host xdotool mousemove --window "$output" $((left + width - 17)) $((top + title_y)) sleep 0.3 click 1 ;;
+    esac
+}
+for attempt in 1 2; do
+    close_window
+    wait_until 8 gone "$app_pid" && break
+    echo "the window was still open $attempt time(s) after the close"
+done
+gone "$app_pid" || fail "the program is still running after its window was closed"
 status=0
 wait "$app_pid" || status=$?
 [ "$status" = 0 ] || fail "the program ended with status $status when its window was closed"

@@ -64,7 +64,7 @@ mapped_or_gone() {
             "$work/app.log" | head -n1)
     fi
     if [ -n "$surface" ] &&
-        sed -n '/ack_configure(/,$p' "$work/app.log" | grep -q -- "-> $surface\.attach(wl_buffer@"; then
+        sed -n '/ack_configure(/,$p' "$work/app.log" | grep -- "-> $surface\.attach(wl_buffer@" >/dev/null; then
         mapped=yes
         return 0
     fi
