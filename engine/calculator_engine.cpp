@@ -36,7 +36,14 @@ void CalculatorEngine::Reset()
     m_State.OperandCount = 0;
     m_State.LastKeyKind = KeyKind::None;
     m_State.PendingOperator = NoPendingOperator;
-    m_State.ReadoutText = "0" + ReadSeparator();
+    const std::string& separator = ReadSeparator();
+    ShowReadout("0" + separator, separator);
+}
+
+void CalculatorEngine::ShowReadout(std::string text, const std::string& separator)
+{
+    m_State.ReadoutText = std::move(text);
+    m_ReadoutSeparator = separator;
 }
 
 void CalculatorEngine::PressCancel()
@@ -48,14 +55,15 @@ void CalculatorEngine::PressCancel()
 
 void CalculatorEngine::PressCancelEntry()
 {
-    m_State.ReadoutText = "0" + ReadSeparator();
+    const std::string& separator = ReadSeparator();
+    ShowReadout("0" + separator, separator);
     m_State.FractionEntry = false;
     m_State.LastKeyKind = KeyKind::ClearEntry;
 }
 
 void CalculatorEngine::LocateSeparator(const std::string& separator, std::size_t from)
 {
-    m_EntrySeparator = separator;
+    m_ReadoutSeparator = separator;
     m_EntrySeparatorAt = m_State.ReadoutText.find(separator, from);
 }
 
@@ -64,13 +72,13 @@ void CalculatorEngine::LocateSeparator(const std::string& separator, std::size_t
 // number the user can read and the engine parse.
 void CalculatorEngine::RewriteEntrySeparator(const std::string& separator)
 {
-    if (m_State.LastKeyKind != KeyKind::Nums || separator == m_EntrySeparator)
+    if (m_State.LastKeyKind != KeyKind::Nums || separator == m_ReadoutSeparator)
         return;
     std::string& readout = m_State.ReadoutText;
     if (readout.find(separator) != std::string::npos)
         return LocateSeparator(separator);
     if (m_EntrySeparatorAt < readout.size())
-        readout.replace(m_EntrySeparatorAt, m_EntrySeparator.size(), separator);
+        readout.replace(m_EntrySeparatorAt, m_ReadoutSeparator.size(), separator);
     else
         readout += separator;
     // Only digits and a sign stand before the rewritten place, and no
@@ -137,10 +145,11 @@ void CalculatorEngine::PressOperator(std::string_view caption)
 {
     CalculatorState& s = m_State;
     // A number typed before the user's separator changed is taken in the
-    // notation now in force, or it would later read as no number at all.
+    // notation now in force, so that it shows again as the user now writes
+    // numbers.
     const std::string& separator = ReadSeparator();
     RewriteEntrySeparator(separator);
-    s.ReadoutSnapshot = s.ReadoutText;
+    s.ReadoutSnapshot = CaptureReadout();
     if (s.LastKeyKind == KeyKind::Nums)
         CountOperand();
 
@@ -152,7 +161,7 @@ void CalculatorEngine::PressOperator(std::string_view caption)
         }
         break;
     case 1:
-        s.FirstOperand = s.ReadoutText;
+        s.FirstOperand = CaptureReadout();
         if (caption == "-" && s.LastKeyKind != KeyKind::Nums && s.PendingOperator != "=") {
             s.ReadoutText = "-";
             s.LastKeyKind = KeyKind::Neg;
@@ -160,15 +169,17 @@ void CalculatorEngine::PressOperator(std::string_view caption)
         break;
     case 2:
         s.SecondOperand = s.ReadoutSnapshot;
-        Evaluate(separator);
+        Evaluate();
         // After the percent key raised the count from 0, FirstOperand may
         // never have been assigned. Arithmetic reads it as 0; when a refused
         // evaluation shows it again, it must show as that 0 too, not as an
-        // empty readout.
-        if (std::holds_alternative<std::monostate>(s.FirstOperand))
-            s.ReadoutText = NumberToText(0.0, separator);
+        // empty readout. A text shows again as it was captured.
+        if (const CapturedText* text = std::get_if<CapturedText>(&s.FirstOperand))
+            ShowReadout(text->Text, text->Separator);
+        else if (const double* number = std::get_if<double>(&s.FirstOperand))
+            ShowReadout(NumberToText(*number, separator), separator);
         else
-            s.ReadoutText = ValueToText(s.FirstOperand, separator);
+            ShowReadout(NumberToText(0.0, separator), separator);
         s.OperandCount = 1;
         break;
     default:
@@ -184,12 +195,12 @@ void CalculatorEngine::PressOperator(std::string_view caption)
 // Applies the pending operator to the two operands. On a division by zero,
 // or when an operand or the result lies beyond the double range, the user is
 // warned and FirstOperand keeps its value: no infinity is ever stored.
-void CalculatorEngine::Evaluate(const std::string& separator)
+void CalculatorEngine::Evaluate()
 {
     CalculatorState& s = m_State;
     const std::string& op = s.PendingOperator;
-    auto first = [&] { return ValueToNumber(s.FirstOperand, separator); };
-    auto second = [&] { return ValueToNumber(s.SecondOperand, separator); };
+    auto first = [&] { return ValueToNumber(s.FirstOperand); };
+    auto second = [&] { return ValueToNumber(s.SecondOperand); };
     auto store = [&](double result) {
         if (std::isfinite(result))
             s.FirstOperand = result;
@@ -229,14 +240,13 @@ void CalculatorEngine::Evaluate(const std::string& separator)
 void CalculatorEngine::PressPercent()
 {
     // A refused key changes nothing, not even the notation of a number typed
-    // before the user's separator changed, so the number is read as it was
-    // typed; the next key that is carried out rewrites it.
+    // before the user's separator changed, so the readout is read in the
+    // notation it is written in; the next key that is carried out rewrites it.
     const std::string& separator = ReadSeparator();
-    const std::string& typedWith = m_State.LastKeyKind == KeyKind::Nums ? m_EntrySeparator : separator;
-    const std::optional<double> value = TextToNumber(m_State.ReadoutText, typedWith);
+    const std::optional<double> value = TextToNumber(m_State.ReadoutText, m_ReadoutSeparator);
     if (!value)
         return Warn(OutOfRangeMessage);
-    m_State.ReadoutText = NumberToText(*value / 100.0, separator);
+    ShowReadout(NumberToText(*value / 100.0, separator), separator);
     m_State.LastKeyKind = KeyKind::Ops;
     m_State.PendingOperator = "%";
     CountOperand();

@@ -53,7 +53,9 @@ inline constexpr std::string_view NoPendingOperator = " ";
 // that completes a second operand evaluates it at once and leaves 1. A
 // readout a key leaves as it was, or an operand it shows again as captured,
 // keeps the separator it was written with; whatever a key writes afresh
-// uses the separator read for that key.
+// uses the separator read for that key. An operand captured as text keeps
+// the separator it was written with, and reads as the number it showed
+// whatever separator later keys bring.
 struct CalculatorState {
     CalcValue FirstOperand;
     CalcValue SecondOperand;
@@ -96,6 +98,9 @@ public:
     // Whatever else presents the readout reads the separator here rather
     // than asking the source again, which may answer otherwise by then.
     const std::string& DecimalSeparator() const { return m_Separator; }
+    // The separator ReadoutText is written with: the one above, unless the
+    // readout shows a number written before the user's separator changed.
+    const std::string& ReadoutSeparator() const { return m_ReadoutSeparator; }
     const CalculatorState& State() const { return m_State; }
 
 private:
@@ -103,7 +108,9 @@ private:
     void RewriteEntrySeparator(const std::string& separator);
     void LocateSeparator(const std::string& separator, std::size_t from = 0);
     void CountOperand();
-    void Evaluate(const std::string& separator);
+    void Evaluate();
+    CapturedText CaptureReadout() const { return {m_State.ReadoutText, m_ReadoutSeparator}; }
+    void ShowReadout(std::string text, const std::string& separator);
     void Warn(std::string_view message);
 
     CalculatorState m_State;
@@ -112,10 +119,10 @@ private:
     // The source's answer at the last key, read once per key.
     std::string m_Separator = ".";
 
-    // While a number is being typed: the separator it was written with and
-    // where that first occurs in the readout. Knowing the place keeps a key
-    // from scanning the whole readout, so typing stays as quick on the
+    // The separator the readout is written with, and while a number is
+    // being typed, where that first occurs in it. Knowing the place keeps a
+    // key from scanning the whole readout, so typing stays as quick on the
     // hundred-thousandth digit as on the first.
-    std::string m_EntrySeparator;
+    std::string m_ReadoutSeparator = ".";
     std::size_t m_EntrySeparatorAt = 0;
 };

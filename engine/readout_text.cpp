@@ -175,12 +175,12 @@ std::optional<double> TextToNumber(std::string_view text, std::string_view separ
     return value;
 }
 
-std::optional<double> ValueToNumber(const CalcValue& value, std::string_view separator)
+std::optional<double> ValueToNumber(const CalcValue& value)
 {
     if (const double* number = std::get_if<double>(&value))
         return *number;
-    if (const std::string* text = std::get_if<std::string>(&value))
-        return TextToNumber(*text, separator);
+    if (const CapturedText* text = std::get_if<CapturedText>(&value))
+        return TextToNumber(text->Text, text->Separator);
     return 0.0;
 }
 
@@ -188,7 +188,7 @@ std::string ValueToText(const CalcValue& value, std::string_view separator)
 {
     if (const double* number = std::get_if<double>(&value))
         return NumberToText(*number, separator);
-    if (const std::string* text = std::get_if<std::string>(&value))
-        return *text;
+    if (const CapturedText* text = std::get_if<CapturedText>(&value))
+        return text->Text;
     return {};
 }

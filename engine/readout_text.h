@@ -11,8 +11,18 @@
 #include <string_view>
 #include <variant>
 
+// A readout text kept unconverted, with the separator it was written in.
+// The user's separator may change before the text is read, and the text
+// must still read as the number it showed.
+struct CapturedText {
+    std::string Text;
+    std::string Separator;
+
+    bool operator==(const CapturedText&) const = default;
+};
+
 // Empty (nothing assigned yet), a number, or a readout text kept unconverted.
-using CalcValue = std::variant<std::monostate, double, std::string>;
+using CalcValue = std::variant<std::monostate, double, CapturedText>;
 
 // "-" for negatives, no grouping, at most 15 significant digits, no trailing
 // zeros, exponent form ("1E+16", "1E-05") outside 1E-04 .. 1E+15. Never
@@ -25,5 +35,7 @@ std::string NumberToText(double number, std::string_view separator);
 // small for a double reads as the nearest double; one too large gives nullopt.
 std::optional<double> TextToNumber(std::string_view text, std::string_view separator);
 
-std::optional<double> ValueToNumber(const CalcValue& value, std::string_view separator);
+// A text reads in the notation it was captured in; a number is written with
+// the separator given, a text shows as captured.
+std::optional<double> ValueToNumber(const CalcValue& value);
 std::string ValueToText(const CalcValue& value, std::string_view separator);

@@ -63,7 +63,7 @@ TEST_P(Operators, MinusAsASignLeavesThePendingOperator)
     EXPECT_EQ(h.State().LastKeyKind, KeyKind::Neg);
     EXPECT_EQ(h.State().PendingOperator, "X");
     EXPECT_EQ(h.State().OperandCount, 1);
-    EXPECT_EQ(std::get<std::string>(h.State().FirstOperand), Localized("5.", Sep()));
+    EXPECT_EQ(ValueToText(h.State().FirstOperand, Sep()), Localized("5.", Sep()));
 }
 
 TEST_P(Operators, DivisionByZeroWarnsAndKeepsTheFirstOperand)
@@ -101,7 +101,7 @@ TEST_P(Operators, StateAfterADivisionByZeroLetsTheUserGoOn)
     EngineHarness h(Sep());
     h.PressAll("9 / 0 +");
     const CalculatorState& s = h.State();
-    EXPECT_EQ(std::get<std::string>(s.FirstOperand), Localized("9.", Sep()));
+    EXPECT_EQ(s.FirstOperand, CalcValue(CapturedText{Localized("9.", Sep()), Sep()}));
     EXPECT_EQ(s.OperandCount, 1);
     EXPECT_EQ(s.PendingOperator, "+");
     EXPECT_EQ(s.LastKeyKind, KeyKind::Ops);
@@ -109,6 +109,25 @@ TEST_P(Operators, StateAfterADivisionByZeroLetsTheUserGoOn)
 }
 
 RUN_WITH_EVERY_SEPARATOR(Operators);
+
+// An operand is kept as the text the readout showed, and the user's
+// separator may change before it is read: it still reads as the number it
+// showed, and shows again as it was captured. "<.>" is the separator
+// switching to a full stop before the next key.
+TEST(OperandsAcrossSeparators, ReadAsTheyWereCaptured)
+{
+    CheckRowsAsWritten(",", {
+        {"1 2 . 5 + <.> 2 =", {"1,", "12,", "12,", "12,5", "12,5", "2.", "14.5"}, NoWarning},
+        {"1 2 . 5 + <.> %", {"1,", "12,", "12,", "12,5", "12,5", "0.125"}, NoWarning},
+        {"1 2 . 5 + <\u066B> 2 X <.> 2 =", {"1,", "12,", "12,", "12,5", "12,5", "2\u066B", "14\u066B5", "2.", "29"},
+         NoWarning},
+    });
+    CheckRowsAsWritten(".", {
+        {"8 / 2 <,> =", {"8.", "8.", "2.", "4"}, NoWarning},
+        {"9 / <,> 0 = + 1 =", {"9.", "9.", "0,", "9.", "9.", "1,", "10"}, {DivideByZero}},
+        {"7 X <,> - 2 =", {"7.", "7.", "-", "-2,", "-14"}, NoWarning},
+    });
+}
 
 TEST(OperatorCaptions, UnknownCaptionsEvaluateNothingButAreRecorded)
 {

@@ -40,7 +40,7 @@ TEST_P(Range, ATypedNumberBeyondTheRangeWarnsOnceAtTheOperatorThatMeetsIt)
     h.Press("=");
     EXPECT_EQ(h.warnings, std::vector<Warning>{OutOfRange});
     const CalculatorState& s = h.State();
-    EXPECT_EQ(s.FirstOperand, CalcValue{PowerText(400)});
+    EXPECT_EQ(ValueToText(s.FirstOperand, Sep()), PowerText(400));
     EXPECT_EQ(s.ReadoutText, PowerText(400));
     EXPECT_EQ(s.OperandCount, 1);
     EXPECT_EQ(s.PendingOperator, "=");
@@ -57,7 +57,7 @@ TEST_P(Range, AHugeSecondOperandIsRefusedByEveryOperator)
         TypePowerOfTen(h, 400);
         h.Press("-");
         EXPECT_EQ(h.warnings, std::vector<Warning>{OutOfRange});
-        EXPECT_EQ(h.State().FirstOperand, CalcValue{Localized("5.", Sep())});
+        EXPECT_EQ(ValueToText(h.State().FirstOperand, Sep()), Localized("5.", Sep()));
         EXPECT_EQ(h.engine.ReadoutText(), Localized("5.", Sep()));
         EXPECT_EQ(h.State().PendingOperator, "-");
         EXPECT_EQ(h.State().OperandCount, 1);

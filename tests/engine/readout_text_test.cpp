@@ -100,14 +100,20 @@ TEST_P(NumberText, NumbersTooSmallForADoubleReadAsTheNearestDouble)
 
 TEST_P(NumberText, ValuesConvertByKind)
 {
-    EXPECT_EQ(ValueToNumber(CalcValue{}, Sep()), 0.0);
+    EXPECT_EQ(ValueToNumber(CalcValue{}), 0.0);
     EXPECT_EQ(ValueToText(CalcValue{}, Sep()), "");
-    EXPECT_EQ(ValueToNumber(CalcValue{2.5}, Sep()), 2.5);
+    EXPECT_EQ(ValueToNumber(CalcValue{2.5}), 2.5);
     EXPECT_EQ(ValueToText(CalcValue{2.5}, Sep()), Localized("2.5", Sep()));
-    // An operand still held as text shows exactly as it was captured.
-    const std::string typed = Localized("005.", Sep());
-    EXPECT_EQ(ValueToText(CalcValue{typed}, Sep()), typed);
-    EXPECT_EQ(ValueToNumber(CalcValue{typed}, Sep()), 5.0);
+    // An operand still held as text shows exactly as it was captured, and
+    // reads in the notation it was captured in, whatever separator the
+    // caller writes with now.
+    const std::string typed = Localized("005.25", Sep());
+    const CalcValue captured = CapturedText{typed, Sep()};
+    for (const char* now : {".", ",", "\u066B"}) {
+        SCOPED_TRACE(now);
+        EXPECT_EQ(ValueToText(captured, now), typed);
+        EXPECT_EQ(ValueToNumber(captured), 5.25);
+    }
 }
 
 RUN_WITH_EVERY_SEPARATOR(NumberText);

@@ -34,7 +34,7 @@ TEST_P(LongInput, HundredThousandDigitsMakeOneNumberBeyondTheRange)
     h.PressAll("+ 1 =");
     EXPECT_EQ(h.warnings, std::vector<Warning>{OutOfRange});
     EXPECT_EQ(h.engine.ReadoutText(), typed);
-    EXPECT_EQ(h.State().FirstOperand, CalcValue{typed});
+    EXPECT_EQ(ValueToText(h.State().FirstOperand, Sep()), typed);
     EXPECT_EQ(h.State().OperandCount, 1);
 
     h.Press("%");

@@ -60,7 +60,7 @@ TEST(KeySequences, RandomSequencesKeepEveryRule)
     int failures = 0;
     for (int i = 0; i < 300'000 && failures < ReportedFailures; ++i) {
         // Every eighth sequence changes the separator between keys; the
-        // rest keep one, so the checks compare them with a full stop.
+        // checks compare each with what the same keys show with a full stop.
         const Sequence sequence = random.Next(static_cast<std::uint8_t>(i % 3), i % 8 == 7);
         if (std::optional<std::string> broken = key_sequence::Check(sequence)) {
             ADD_FAILURE() << *broken;

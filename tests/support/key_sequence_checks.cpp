@@ -162,8 +162,16 @@ std::optional<std::string> Checker::Press(const Step& step)
     }
 
     if (m_FullStop) {
-        const std::string expected = Localized(m_FullStop->ReadoutText(), separator);
-        if (readout != expected)
+        // A readout holds at most one separator, whichever of those used so
+        // far it was written with; none of them is made of what else a
+        // readout holds.
+        std::string asFullStop = readout;
+        for (std::size_t i = 1; i < Separators.size(); ++i) {
+            if (const std::size_t at = asFullStop.find(Separators[i]); m_Used[i] && at != std::string::npos)
+                asFullStop.replace(at, Separators[i].size(), ".");
+        }
+        const std::string& expected = m_FullStop->ReadoutText();
+        if (asFullStop != expected)
             return "the readout " + Quoted(readout) + " differs from " + Quoted(expected) +
                    ", what a full stop shows";
         if (m_Warnings != m_FullStopWarnings)

@@ -127,9 +127,11 @@ inline std::string Describe(const Sequence& sequence, std::size_t upTo)
 bool IsReadoutNumber(std::string_view text, std::string_view separator);
 
 // Presses the keys of one sequence on an engine and checks every rule after
-// every step. When the whole input keeps one separator other than the full
-// stop, a second engine with a full stop runs alongside, and the two must
-// show the same readouts and warnings but for the separator.
+// every step. Unless the whole input keeps the full stop, a second engine
+// with a full stop runs alongside, and the two must show the same readouts
+// and warnings but for the separator: a number is the same number whatever
+// separator it is written with, and whatever separator the user switched to
+// since.
 class Checker {
 public:
     struct Warning {
@@ -144,10 +146,10 @@ public:
           m_Engine(Recorder(m_Warnings), [this] { return std::string(Separators[m_Separator]); })
     {
         m_Used[m_Separator] = true;
-        bool oneSeparator = true;
+        bool onlyFullStop = m_Separator == 0;
         for (const Step& step : sequence.steps)
-            oneSeparator = oneSeparator && !step.separatorChange;
-        if (oneSeparator && m_Separator != 0)
+            onlyFullStop = onlyFullStop && !(step.separatorChange && step.index != 0);
+        if (!onlyFullStop)
             m_FullStop.emplace(Recorder(m_FullStopWarnings), [] { return std::string("."); });
     }
 
