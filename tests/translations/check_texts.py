@@ -205,9 +205,10 @@ def check_terms(files, fail):
             translation = messages[(source, disambiguation)]
             if wanted and not row[wanted].found_in(translation):
                 fail(f"{language}: the window's {name!r} is {translation!r}, the glossary says {row[wanted]!r}")
-            # The comma key may share the point key's name where the
-            # language has one word for the key whatever its mark (小数点).
-            if source == "decimal comma" and translation == messages.get(("decimal point", None)):
+            # A language whose word for the decimal separator, whatever its
+            # mark, is made of the point's (Korean 소수점) names the comma key
+            # by it too.
+            if source == "decimal comma" and row["decimal separator"].found_in(translation):
                 continue
             if unwanted and row[unwanted].found_in(translation):
                 fail(f"{language}: the window's {name!r} is {translation!r}, which says {row[unwanted]!r}, "
