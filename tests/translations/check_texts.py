@@ -15,7 +15,8 @@ terms      a language calls the readout, the decimal separator, the point,
            the other term's word (a point key called a comma);
 direction  every text of a right-to-left language starts, as its first
            letter with a direction, with a right-to-left one, or software
-           centres lay it out left to right;
+           centres lay it out left to right, and keeps "2 + 3 × 4 =" in a
+           left-to-right isolate, or it is laid out "= 4 × 3 + 2";
 tokens     what stays as written in every language (the program's name, C,
            CE, "2 + 3 × 4 =", every number, every placeholder) is in each
            translation of a text that has it, as often as in the English;
@@ -35,6 +36,8 @@ import xml.etree.ElementTree as ElementTree
 
 RIGHT_TO_LEFT_LANGUAGES = {"ar", "ckb", "dv", "fa", "he", "ps", "sd", "ug", "ur", "yi"}
 PROGRAM_NAME = "Quillomar Bravelt"
+SUM = "2 + 3 × 4 ="
+LRI, PDI = "\u2066", "\u2069"
 
 
 def read_po(path):
@@ -241,6 +244,13 @@ def check_direction(files, fail):
                 direction, character = first_strong_direction(text)
                 if direction == "L":
                     fail(f"{where}: starts left to right, with {character!r}: {text}")
+            # Left bare in a right-to-left paragraph, the sum is laid out
+            # backwards, "= 4 × 3 + 2"; a left-to-right isolate keeps the
+            # order of the keys a user presses.
+            sum_at = translation.find(SUM)
+            if sum_at >= 0 and not (translation[sum_at - 1:sum_at] == LRI
+                                    and translation[sum_at + len(SUM):sum_at + len(SUM) + 1] == PDI):
+                fail(f"{where}: {SUM!r} is not between U+2066 and U+2069, so it reads backwards: {translation}")
 
 
 def fixed_tokens(text):

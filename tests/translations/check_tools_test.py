@@ -55,6 +55,7 @@ TEXT_CASES = [
     # A wrong direction: a paragraph, and one term inside a Keywords list.
     ("direction", "po/ar.po", "\"برنامج Quillomar Bravelt هو", "\"Quillomar Bravelt هو", "starts left to right, with 'Q'"),
     ("direction", "po/ar.po", ";حاسبة;", ";calculator;", "starts left to right, with 'c'"),
+    ("direction", "po/ar.po", "\u20662 + 3 × 4 =\u2069", "2 + 3 × 4 =", "reads backwards"),
     # A missing token, and a duplicated one.
     ("tokens", "po/de.po", "2 + 3 × 4 = ergibt 20", "2 + 3 × 4 ergibt 20", "'2 + 3 × 4 =' is lost"),
     ("tokens", "window/translations/quillomar-bravelt_cs.ts", "<translation>vymazat zadání</translation>",
