@@ -20,6 +20,7 @@ direction  every text of a right-to-left language starts, as its first
 tokens     what stays as written in every language (the program's name, C,
            CE, "2 + 3 × 4 =", every number, every placeholder) is in each
            translation of a text that has it, as often as in the English;
+comments   every text of the window comes with its comment for translators;
 credits    each file says who translated it, both or neither say who
            reviewed it, and a .po
            file's header is filled in as gettext's teams expect, with no
@@ -311,12 +312,23 @@ def check_credits(files, fail):
             fail(f"{language}: only one of {language}.po and {files.ts_path(language).name} says 'Reviewed:'")
 
 
+def check_comments(files, fail):
+    # lupdate drops a "//:" comment it cannot tie to its text (an empty
+    # brace between them in the control table is enough), and says so only
+    # in its output; the file it writes then lacks it.
+    for language in files.languages:
+        for message in ElementTree.parse(files.ts_path(language)).getroot().iter("message"):
+            if not (message.findtext("extracomment") or "").strip():
+                fail(f"{files.ts_path(language).name}: {message.findtext('source')!r} has no comment for translators")
+
+
 CHECKS = {
     "keywords": check_keywords,
     "terms": check_terms,
     "direction": check_direction,
     "tokens": check_tokens,
     "credits": check_credits,
+    "comments": check_comments,
 }
 
 

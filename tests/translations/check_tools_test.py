@@ -63,6 +63,12 @@ TEXT_CASES = [
     ("tokens", "po/sv.po", "raderingsknapparna C och CE", "raderingsknapparna C och CE och CE",
      "'CE' is in"),
     ("tokens", "po/it.po", "Quillomar Bravelt è", "Quillomar è", "'Quillomar Bravelt' is lost"),
+    # A text whose comment lupdate dropped.
+    ("comments", "window/translations/quillomar-bravelt_es.ts",
+     "<extracomment>Spoken name of the key that types the decimal separator, heard when it takes the focus, where"
+     " the user&apos;s numbers have a full stop (&quot;12.5&quot;). It names a full stop whatever mark the language"
+     " itself writes: where numbers have a comma, the key is called &quot;decimal comma&quot; instead."
+     "</extracomment>", "", "'decimal point' has no comment"),
     # Credits: msginit's placeholder is no translator, and a reviewer is
     # said of both files or neither.
     ("credits", "po/tr.po", "Last-Translator: The Quillomar Bravelt developers",
