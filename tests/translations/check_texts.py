@@ -20,6 +20,8 @@ direction  every text of a right-to-left language starts, as its first
 tokens     what stays as written in every language (the program's name, C,
            CE, "2 + 3 × 4 =", every number, every placeholder) is in each
            translation of a text that has it, as often as in the English;
+speech     the words said inside a number are ones the default voice reads
+           (kana in Japanese), and Ukrainian writes its apostrophe as U+2019;
 comments   every text of the window comes with its comment for translators;
 credits    each file says who translated it, both or neither say who
            reviewed it, and a .po
@@ -322,6 +324,30 @@ def check_comments(files, fail):
                 fail(f"{files.ts_path(language).name}: {message.findtext('source')!r} has no comment for translators")
 
 
+# The words a screen reader says inside a spoken number, by (source,
+# disambiguation): heard after every key, so each must be one the
+# language's default voice can read.
+WORDS_IN_A_NUMBER = [("point", None), ("comma", None), ("decimal separator", "in a number")]
+
+
+def check_speech(files, fail):
+    for language in files.languages:
+        # espeak-ng's Japanese voice reads kana, and no kanji at all: each
+        # is heard as "Chinese letter".
+        if language == "ja":
+            messages = window_messages(files, language)
+            for key in WORDS_IN_A_NUMBER:
+                word = messages.get(key, "")
+                kanji = [c for c in word if unicodedata.name(c, "").startswith("CJK UNIFIED IDEOGRAPH")]
+                if kanji:
+                    fail(f"ja: {key[0]!r} is {word!r}, whose {''.join(kanji)} the voice cannot read; write it in kana")
+        # espeak-ng breaks a Ukrainian word at U+02BC, and reads U+2019 right.
+        if language == "uk":
+            for where, english, translation in files.texts(language):
+                if "\u02bc" in translation:
+                    fail(f"{where}: {translation!r} has the apostrophe U+02BC; write U+2019")
+
+
 CHECKS = {
     "keywords": check_keywords,
     "terms": check_terms,
@@ -329,6 +355,7 @@ CHECKS = {
     "tokens": check_tokens,
     "credits": check_credits,
     "comments": check_comments,
+    "speech": check_speech,
 }
 
 

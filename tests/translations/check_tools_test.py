@@ -63,6 +63,10 @@ TEXT_CASES = [
     ("tokens", "po/sv.po", "raderingsknapparna C och CE", "raderingsknapparna C och CE och CE",
      "'CE' is in"),
     ("tokens", "po/it.po", "Quillomar Bravelt è", "Quillomar è", "'Quillomar Bravelt' is lost"),
+    # What the default voice cannot read.
+    ("speech", "window/translations/quillomar-bravelt_ja.ts", "<translation>てん</translation>",
+     "<translation>点</translation>", "write it in kana"),
+    ("speech", "po/uk.po", "з’єднань", "зʼєднань", "U+02BC"),
     # A text whose comment lupdate dropped.
     ("comments", "window/translations/quillomar-bravelt_es.ts",
      "<extracomment>Spoken name of the key that types the decimal separator, heard when it takes the focus, where"
