@@ -73,5 +73,12 @@ function(calculator_translate_metadata)
         add_test(NAME translations_metadata
             COMMAND "${PROJECT_SOURCE_DIR}/tests/translations/check_metadata_translations.sh"
                 ${merged_files} "${program_languages}" ${update})
+        # The check itself, on a .po file it must refuse.
+        list(GET merged_files 0 merged_desktop)
+        list(GET merged_files 1 merged_metainfo)
+        add_test(NAME translation_checks_refuse_metadata
+            COMMAND "${PROJECT_SOURCE_DIR}/tests/translations/check_tools_test.py" metadata
+                --source-dir "${PROJECT_SOURCE_DIR}" --its "${CALCULATOR_METAINFO_ITS}"
+                --desktop "${merged_desktop}" --metainfo "${merged_metainfo}")
     endif()
 endfunction()

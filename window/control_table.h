@@ -84,8 +84,8 @@ struct ControlSpec {
 };
 
 inline constexpr auto Controls = std::to_array<ControlSpec>({
-    //: Spoken name of the group that holds only the digit keys and the decimal point key (not the other keys), heard
-    //: when the focus moves into it.
+    //: Spoken name of the group of keys that type a number, heard when the focus moves into it. The keys that
+    //: calculate or clear sit outside it: a word for a calculator's number keys, not for a whole keyboard.
     {ControlKind::Panel, "Picture1", std::nullopt, "", Container::Window, 240, 720, 2655, 3015, nullptr, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "keypad")},
     //: Spoken name of the digit key "7", heard when it takes the focus; the key's caption stays "7".
     {ControlKind::Key, "Number", 7, "7", Container::Picture1, 240, 360, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "seven")},
@@ -107,7 +107,10 @@ inline constexpr auto Controls = std::to_array<ControlSpec>({
     {ControlKind::Key, "Number", 3, "3", Container::Picture1, 1680, 1560, 600, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "three")},
     //: Spoken name of the digit key "0", heard when it takes the focus; the key's caption stays "0".
     {ControlKind::Key, "Number", 0, "0", Container::Picture1, 240, 2160, 1320, 480, WithCaption<&CalculatorEngine::PressNumber>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "zero")},
-    {ControlKind::Key, "Decimal", {}, ".", Container::Picture1, 1680, 2160, 600, 480, Plain<&CalculatorEngine::PressDecimal>, Heard::ReadoutAsTyped, QT_TRANSLATE_NOOP("Calculator", "decimal point")},
+    //: Spoken name of the key that types the decimal separator, heard when it takes the focus, where the user's
+    //: numbers have a full stop ("12.5"). It names a full stop whatever mark the language itself writes: where numbers
+    //: have a comma, the key is called "decimal comma" instead.
+    {ControlKind::Key, "Decimal", std::nullopt, ".", Container::Picture1, 1680, 2160, 600, 480, Plain<&CalculatorEngine::PressDecimal>, Heard::ReadoutAsTyped, QT_TRANSLATE_NOOP("Calculator", "decimal point")},
     //: Spoken name of the key "C", heard when it takes the focus. It clears everything: the number shown and the
     //: calculation so far. Against "clear entry" (CE), which clears only the number being typed.
     {ControlKind::Key, "Cancel", std::nullopt, "C", Container::Window, 3720, 1080, 600, 480, Plain<&CalculatorEngine::PressCancel>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "clear")},
@@ -116,9 +119,9 @@ inline constexpr auto Controls = std::to_array<ControlSpec>({
     {ControlKind::Key, "CancelEntry", std::nullopt, "CE", Container::Window, 3720, 1680, 600, 480, Plain<&CalculatorEngine::PressCancelEntry>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "clear entry")},
     //: Spoken name of the key "-", heard when it takes the focus: the word said in "5 minus 3".
     {ControlKind::Key, "Operator", 3, "-", Container::Window, 3000, 1680, 600, 480, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "minus")},
-    //: Spoken name of the key "X", heard when it takes the focus: the word said in "5 times 3".
+    //: Spoken name of the key "X", heard when it takes the focus: the verb for the operation, as in "multiply 5 by 3", or the word said in "5 times 3" where the language names the key that way.
     {ControlKind::Key, "Operator", 2, "X", Container::Window, 3000, 1080, 600, 480, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "multiply")},
-    //: Spoken name of the key "/", heard when it takes the focus: the word said in "6 divided by 3".
+    //: Spoken name of the key "/", heard when it takes the focus: the verb for the operation, as in "divide 6 by 3", or the words said in "6 divided by 3" where the language names the key that way.
     {ControlKind::Key, "Operator", 0, "/", Container::Window, 3000, 2280, 600, 480, WithCaption<&CalculatorEngine::PressOperator>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "divide")},
     //: Spoken name of the key "%", heard when it takes the focus.
     {ControlKind::Key, "Percent", std::nullopt, "%", Container::Window, 3720, 2280, 600, 480, Plain<&CalculatorEngine::PressPercent>, Heard::Readout, QT_TRANSLATE_NOOP("Calculator", "percent")},

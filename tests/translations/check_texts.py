@@ -8,16 +8,23 @@ of its own:
 
 keywords   every Keywords list, English and translated, separates its
            terms with ";" alone and ends with one;
-terms      a language calls the readout and the decimal separator by the
-           words the guide's glossary gives it, in the window's texts and in
-           the desktop entry's and software centre's alike;
+terms      a language calls the readout, the decimal separator, the point,
+           the comma and the multiply and divide keys by the words the
+           guide's glossary gives it, in the window's texts and in the
+           desktop entry's and software centre's alike, and no name says
+           the other term's word (a point key called a comma);
 direction  every text of a right-to-left language starts, as its first
            letter with a direction, with a right-to-left one, or software
-           centres lay it out left to right;
+           centres lay it out left to right, and keeps "2 + 3 × 4 =" in a
+           left-to-right isolate, or it is laid out "= 4 × 3 + 2";
 tokens     what stays as written in every language (the program's name, C,
            CE, "2 + 3 × 4 =", every number, every placeholder) is in each
-           translation of a text that has it;
-credits    each file says who translated and who reviewed it, and a .po
+           translation of a text that has it, as often as in the English;
+speech     the words said inside a number are ones the default voice reads
+           (kana in Japanese), and Ukrainian writes its apostrophe as U+2019;
+comments   every text of the window comes with its comment for translators;
+credits    each file says who translated it, both or neither say who
+           reviewed it, and a .po
            file's header is filled in as gettext's teams expect, with no
            fuzzy entries.
 """
@@ -32,6 +39,8 @@ import xml.etree.ElementTree as ElementTree
 
 RIGHT_TO_LEFT_LANGUAGES = {"ar", "ckb", "dv", "fa", "he", "ps", "sd", "ug", "ur", "yi"}
 PROGRAM_NAME = "Quillomar Bravelt"
+SUM = "2 + 3 × 4 ="
+LRI, PDI = "\u2066", "\u2069"
 
 
 def read_po(path):
@@ -122,52 +131,102 @@ def check_keywords(files, fail):
                 fail(f"{where}: the Keywords have an empty term or one with spaces around it: {keywords}")
 
 
+# The guide's glossary table: its first column names the language, the
+# others the texts each term is held to. A cell is a pattern in which "*"
+# stands for an inflected ending, or several such patterns split by " / ",
+# any of which may be used.
+GLOSSARY_COLUMNS = ["Language", "readout", "decimal separator", "point", "comma", "multiply", "divide"]
+
+
 def glossary(files, fail):
-    """language: (readout, separator) from the guide's table, each a pattern
-    in which "*" stands for an inflected ending."""
+    """language: {term: [pattern, ...]} from the guide's table."""
     rows = {}
     in_table = False
     for line in files.guide.read_text(encoding="utf-8").splitlines():
         cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
-        if line.startswith("|") and cells[:3] == ["Language", "readout", "decimal separator"]:
+        if line.startswith("|") and cells == GLOSSARY_COLUMNS:
             in_table = True
         elif in_table and line.startswith("|"):
             if not set(cells[0]) <= {"-", ":"}:
-                rows[cells[0]] = (cells[1], cells[2])
+                rows[cells[0]] = {column: Term(cell) for column, cell in zip(GLOSSARY_COLUMNS[1:], cells[1:])}
         else:
             in_table = False
     if not rows:
-        fail(f"{files.guide}: no glossary table with the columns Language, readout, decimal separator")
+        fail(f"{files.guide}: no glossary table with the columns {', '.join(GLOSSARY_COLUMNS)}")
     return rows
 
 
-def term_pattern(term):
-    return re.compile(r"\w*".join(re.escape(part) for part in term.split("*")), re.IGNORECASE)
+class Term:
+    """A glossary cell: the words a text must use for one term."""
+
+    def __init__(self, cell):
+        self.cell = cell
+        self.patterns = [re.compile(r"\w*".join(re.escape(part) for part in word.split("*")), re.IGNORECASE)
+                         for word in cell.split(" / ") if word]
+
+    def found_in(self, text):
+        return any(pattern.search(text) for pattern in self.patterns)
+
+    def __repr__(self):
+        return repr(self.cell)
+
+
+# The window's texts the glossary holds, by (source, disambiguation): the
+# term the translation must use, and the term it must not, for a name that
+# means the other thing ("divide" for the multiply key, a comma for the point).
+WINDOW_TERMS = {
+    ("readout", None): ("readout", None),
+    ("decimal separator", "the key"): ("decimal separator", None),
+    ("point", None): ("point", "comma"),
+    ("comma", None): ("comma", "point"),
+    ("decimal point", None): (None, "comma"),
+    ("decimal comma", None): (None, "point"),
+    ("multiply", None): ("multiply", "divide"),
+    ("divide", None): ("divide", "multiply"),
+}
+
+
+def window_messages(files, language):
+    """(source, disambiguation): translation for the language's .ts file."""
+    return {(message.findtext("source"), message.findtext("comment")): message.findtext("translation", "")
+            for message in ElementTree.parse(files.ts_path(language)).getroot().iter("message")}
 
 
 def check_terms(files, fail):
     terms = glossary(files, fail)
+    # The software centre's and menu's texts that use a term, from the
+    # template, so that a text the check cannot find in a .po file fails.
+    template = [entry["msgid"] for entry in read_po(files.po_dir / "quillomar-bravelt.pot") if entry["msgid"]]
     for language in files.languages:
         if language not in terms:
             fail(f"the guide's glossary has no row for {language}")
             continue
-        readout, separator = (term_pattern(term) for term in terms[language])
-        for source, translation in files.ts(language):
-            if source == "readout" and not readout.search(translation):
-                fail(f"{language}: the window calls the readout {translation!r}, the glossary {terms[language][0]!r}")
-        # The key's name for a separator that is neither a point nor a comma
-        # is the neutral word the prose uses; "decimal point" and "decimal
-        # comma" name one particular separator and may differ from it.
-        for message in ElementTree.parse(files.ts_path(language)).getroot().iter("message"):
-            if (message.findtext("source") == "decimal separator" and message.findtext("comment") == "the key"
-                    and not separator.search(message.findtext("translation", ""))):
-                fail(f"{language}: the window names the decimal key {message.findtext('translation')!r}, "
-                     f"the glossary {terms[language][1]!r}")
-        for entry in files.translated_po(language):
-            for english, pattern, term in (("readout", readout, terms[language][0]),
-                                           ("decimal separator", separator, terms[language][1])):
-                if english in entry["msgid"] and not pattern.search(entry["msgstr"]):
-                    fail(f"{language}.po: a text about the {english} does not call it {term!r}: {entry['msgstr']}")
+        row = terms[language]
+        messages = window_messages(files, language)
+        for (source, disambiguation), (wanted, unwanted) in WINDOW_TERMS.items():
+            name = source + (f" ({disambiguation})" if disambiguation else "")
+            if (source, disambiguation) not in messages:
+                fail(f"{language}: the window has no text {name!r} to hold to the glossary")
+                continue
+            translation = messages[(source, disambiguation)]
+            if wanted and not row[wanted].found_in(translation):
+                fail(f"{language}: the window's {name!r} is {translation!r}, the glossary says {row[wanted]!r}")
+            # A language whose word for the decimal separator, whatever its
+            # mark, is made of the point's (Korean 소수점) names the comma key
+            # by it too.
+            if source == "decimal comma" and row["decimal separator"].found_in(translation):
+                continue
+            if unwanted and row[unwanted].found_in(translation):
+                fail(f"{language}: the window's {name!r} is {translation!r}, which says {row[unwanted]!r}, "
+                     f"the glossary's {unwanted!r}")
+        translations = {entry["msgid"]: entry["msgstr"] for entry in files.translated_po(language)}
+        for english in ("readout", "decimal separator"):
+            for msgid in (text for text in template if english in text):
+                translation = translations.get(msgid)
+                if translation is None:
+                    fail(f"{language}.po has no text {msgid[:50]!r}... to hold to the glossary")
+                elif not row[english].found_in(translation):
+                    fail(f"{language}.po: a text about the {english} does not call it {row[english]!r}: {translation}")
 
 
 def first_strong_direction(text):
@@ -188,6 +247,13 @@ def check_direction(files, fail):
                 direction, character = first_strong_direction(text)
                 if direction == "L":
                     fail(f"{where}: starts left to right, with {character!r}: {text}")
+            # Left bare in a right-to-left paragraph, the sum is laid out
+            # backwards, "= 4 × 3 + 2"; a left-to-right isolate keeps the
+            # order of the keys a user presses.
+            sum_at = translation.find(SUM)
+            if sum_at >= 0 and not (translation[sum_at - 1:sum_at] == LRI
+                                    and translation[sum_at + len(SUM):sum_at + len(SUM) + 1] == PDI):
+                fail(f"{where}: {SUM!r} is not between U+2066 and U+2069, so it reads backwards: {translation}")
 
 
 def fixed_tokens(text):
@@ -203,10 +269,14 @@ def fixed_tokens(text):
 def check_tokens(files, fail):
     for language in files.languages:
         for where, english, translation in files.texts(language):
-            kept = fixed_tokens(translation)
-            for token in set(fixed_tokens(english)):
-                if kept.count(token) < fixed_tokens(english).count(token):
+            kept, wanted = fixed_tokens(translation), fixed_tokens(english)
+            for token in sorted(set(wanted) | set(kept)):
+                if kept.count(token) < wanted.count(token):
                     fail(f"{where}: {token!r} is lost in {translation!r}")
+                # A language may write a number the English spells out ("0으로"
+                # for "by zero"); a second name, key or sum is a slip.
+                elif kept.count(token) > wanted.count(token) and not token.isdigit():
+                    fail(f"{where}: {token!r} is in {translation!r} more often than in {english!r}")
 
 
 def check_credits(files, fail):
@@ -216,14 +286,16 @@ def check_credits(files, fail):
         if header is None:
             fail(f"{language}.po has no header")
             continue
-        for label in ("Translated:", "Reviewed:"):
-            if not any(line.startswith(f"# {label}") for line in header["comments"]):
-                fail(f"{language}.po does not say '{label}' in its header comment")
+        # A new language has no reviewer yet; the guide asks for the
+        # "Reviewed:" line once someone has read it over.
+        if not any(line.startswith("# Translated:") for line in header["comments"]):
+            fail(f"{language}.po does not say 'Translated:' in its header comment")
         fields = dict(line.split(": ", 1) for line in header["msgstr"].splitlines() if ": " in line)
         for field in ("PO-Revision-Date", "Last-Translator", "Language-Team", "Language", "Plural-Forms"):
             value = fields.get(field, "")
             # msginit's and xgettext's placeholders count as missing.
-            if not value or re.search(r"FULL NAME|LANGUAGE <LL@li.org>|YEAR-MO-DA|INTEGER", value):
+            if not value or re.search(r"FULL NAME|LANGUAGE <LL@li.org>|YEAR-MO-DA|INTEGER|Automatically generated",
+                                      value):
                 fail(f"{language}.po: the header's {field} is missing or a placeholder: {value!r}")
         if fields.get("Language") not in (language, None, ""):
             fail(f"{language}.po says Language: {fields['Language']}")
@@ -232,10 +304,48 @@ def check_credits(files, fail):
                 fail(f"{language}.po: fuzzy: {entry['msgid'][:60]!r}")
         ts_text = files.ts_path(language).read_text(encoding="utf-8")
         prologue = html.unescape(ts_text.split("<TS ", 1)[0])
-        for label in ("Translated:", "Reviewed:"):
-            if not re.search(rf"<!--.*{label}.*-->", prologue, re.DOTALL):
-                fail(f"{files.ts_path(language).name} does not say '{label}' in a comment before <TS>;"
-                     " Qt Linguist leaves it out when it saves")
+        if not re.search(r"<!--.*Translated:.*-->", prologue, re.DOTALL):
+            fail(f"{files.ts_path(language).name} does not say 'Translated:' in a comment before <TS>;"
+                 " Qt Linguist leaves it out when it saves")
+        # The two files are one translation, read over together.
+        po_reviewed = any(line.startswith("# Reviewed:") for line in header["comments"])
+        ts_reviewed = bool(re.search(r"<!--.*Reviewed:.*-->", prologue, re.DOTALL))
+        if po_reviewed != ts_reviewed:
+            fail(f"{language}: only one of {language}.po and {files.ts_path(language).name} says 'Reviewed:'")
+
+
+def check_comments(files, fail):
+    # lupdate drops a "//:" comment it cannot tie to its text (an empty
+    # brace between them in the control table is enough), and says so only
+    # in its output; the file it writes then lacks it.
+    for language in files.languages:
+        for message in ElementTree.parse(files.ts_path(language)).getroot().iter("message"):
+            if not (message.findtext("extracomment") or "").strip():
+                fail(f"{files.ts_path(language).name}: {message.findtext('source')!r} has no comment for translators")
+
+
+# The words a screen reader says inside a spoken number, by (source,
+# disambiguation): heard after every key, so each must be one the
+# language's default voice can read.
+WORDS_IN_A_NUMBER = [("point", None), ("comma", None), ("decimal separator", "in a number")]
+
+
+def check_speech(files, fail):
+    for language in files.languages:
+        # espeak-ng's Japanese voice reads kana, and no kanji at all: each
+        # is heard as "Chinese letter".
+        if language == "ja":
+            messages = window_messages(files, language)
+            for key in WORDS_IN_A_NUMBER:
+                word = messages.get(key, "")
+                kanji = [c for c in word if unicodedata.name(c, "").startswith("CJK UNIFIED IDEOGRAPH")]
+                if kanji:
+                    fail(f"ja: {key[0]!r} is {word!r}, whose {''.join(kanji)} the voice cannot read; write it in kana")
+        # espeak-ng breaks a Ukrainian word at U+02BC, and reads U+2019 right.
+        if language == "uk":
+            for where, english, translation in files.texts(language):
+                if "\u02bc" in translation:
+                    fail(f"{where}: {translation!r} has the apostrophe U+02BC; write U+2019")
 
 
 CHECKS = {
@@ -244,6 +354,8 @@ CHECKS = {
     "direction": check_direction,
     "tokens": check_tokens,
     "credits": check_credits,
+    "comments": check_comments,
+    "speech": check_speech,
 }
 
 

@@ -206,6 +206,32 @@ private Q_SLOTS:
         QCOMPARE(SpokenReadout("1" + ExpectedSeparator, ExpectedSeparator, Heard::ReadoutAsTyped), "1 " + word);
     }
 
+    // The desktop's separator may change while the window is open, and back:
+    // the key keeps the language's name for each mark it types, the one it
+    // had at the start included.
+    void decimalKeyKeepsTheLanguageAsItsSeparatorChanges()
+    {
+        std::string setting = ".";
+        m_Window = std::make_unique<Calculator>([&setting] { return setting; });
+        const auto nameAfterAKey = [&](const char* separator) {
+            setting = separator;
+            QTest::mouseClick(Key("Number7"), Qt::LeftButton);
+            return Key("Decimal")->accessibleName();
+        };
+        const QString point = Translation("decimal point");
+        const QString comma = Translation("decimal comma");
+        const QString other = Translation("decimal separator", "the key");
+        if (ExpectedLanguage != QLatin1String("en")) {
+            QVERIFY2(point != QLatin1String("decimal point"), qPrintable(point));
+            QVERIFY2(comma != QLatin1String("decimal comma"), qPrintable(comma));
+        }
+        QCOMPARE(Key("Decimal")->accessibleName(), point);
+        QCOMPARE(nameAfterAKey(","), comma);
+        QCOMPARE(nameAfterAKey("."), point);
+        QCOMPARE(nameAfterAKey("\u066B"), other);
+        QCOMPARE(nameAfterAKey("."), point);
+    }
+
     void fixedTextsStayAsTheyAre()
     {
         QCOMPARE(m_Window->windowTitle(), "Quillomar     Bravelt");

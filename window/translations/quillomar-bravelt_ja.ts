@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>keypad</source>
-        <extracomment>Spoken name of the group that holds only the digit keys and the decimal point key (not the other keys), heard when the focus moves into it.</extracomment>
+        <extracomment>Spoken name of the group of keys that type a number, heard when the focus moves into it. The keys that calculate or clear sit outside it: a word for a calculator&apos;s number keys, not for a whole keyboard.</extracomment>
         <translation>テンキー</translation>
     </message>
     <message>
@@ -68,6 +68,7 @@
     </message>
     <message>
         <source>decimal point</source>
+        <extracomment>Spoken name of the key that types the decimal separator, heard when it takes the focus, where the user&apos;s numbers have a full stop (&quot;12.5&quot;). It names a full stop whatever mark the language itself writes: where numbers have a comma, the key is called &quot;decimal comma&quot; instead.</extracomment>
         <translation>小数点</translation>
     </message>
     <message>
@@ -87,12 +88,12 @@
     </message>
     <message>
         <source>multiply</source>
-        <extracomment>Spoken name of the key &quot;X&quot;, heard when it takes the focus: the word said in &quot;5 times 3&quot;.</extracomment>
+        <extracomment>Spoken name of the key &quot;X&quot;, heard when it takes the focus: the verb for the operation, as in &quot;multiply 5 by 3&quot;, or the word said in &quot;5 times 3&quot; where the language names the key that way.</extracomment>
         <translation>かける</translation>
     </message>
     <message>
         <source>divide</source>
-        <extracomment>Spoken name of the key &quot;/&quot;, heard when it takes the focus: the word said in &quot;6 divided by 3&quot;.</extracomment>
+        <extracomment>Spoken name of the key &quot;/&quot;, heard when it takes the focus: the verb for the operation, as in &quot;divide 6 by 3&quot;, or the words said in &quot;6 divided by 3&quot; where the language names the key that way.</extracomment>
         <translation>わる</translation>
     </message>
     <message>
@@ -118,7 +119,7 @@
     <message>
         <source>point</source>
         <extracomment>Spoken by a screen reader in place of a full stop that separates a number&apos;s whole part from its fraction, after each key: &quot;12 point 5&quot;. One word as a listener says it in a number, not a punctuation mark&apos;s name.</extracomment>
-        <translation>点</translation>
+        <translation>てん</translation>
     </message>
     <message>
         <source>comma</source>
@@ -129,18 +130,18 @@
         <source>decimal separator</source>
         <comment>in a number</comment>
         <extracomment>Spoken by a screen reader in place of any other decimal separator, such as the Arabic one, &quot;٫&quot;, after each key: &quot;12 decimal separator 5&quot;. As short as the language allows.</extracomment>
-        <translation>点</translation>
+        <translation>てん</translation>
     </message>
     <message>
         <source>decimal comma</source>
         <extracomment>Spoken by a screen reader as the name of the key that types the decimal separator, where the user&apos;s numbers have a decimal comma (&quot;12,5&quot;); &quot;decimal point&quot; where they have a full stop.</extracomment>
-        <translation>小数点のコンマ</translation>
+        <translation>小数点</translation>
     </message>
     <message>
         <source>decimal separator</source>
         <comment>the key</comment>
         <extracomment>Spoken by a screen reader as the name of the key that types the decimal separator, where the user&apos;s numbers have neither a full stop nor a comma, such as the Arabic &quot;٫&quot;.</extracomment>
-        <translation>小数点記号</translation>
+        <translation>小数点</translation>
     </message>
 </context>
 <context>

@@ -13,8 +13,8 @@
     </message>
     <message>
         <source>keypad</source>
-        <extracomment>Spoken name of the group that holds only the digit keys and the decimal point key (not the other keys), heard when the focus moves into it.</extracomment>
-        <translation>sayı tuş takımı</translation>
+        <extracomment>Spoken name of the group of keys that type a number, heard when the focus moves into it. The keys that calculate or clear sit outside it: a word for a calculator&apos;s number keys, not for a whole keyboard.</extracomment>
+        <translation>sayısal tuş takımı</translation>
     </message>
     <message>
         <source>seven</source>
@@ -68,6 +68,7 @@
     </message>
     <message>
         <source>decimal point</source>
+        <extracomment>Spoken name of the key that types the decimal separator, heard when it takes the focus, where the user&apos;s numbers have a full stop (&quot;12.5&quot;). It names a full stop whatever mark the language itself writes: where numbers have a comma, the key is called &quot;decimal comma&quot; instead.</extracomment>
         <translation>ondalık nokta</translation>
     </message>
     <message>
@@ -87,12 +88,12 @@
     </message>
     <message>
         <source>multiply</source>
-        <extracomment>Spoken name of the key &quot;X&quot;, heard when it takes the focus: the word said in &quot;5 times 3&quot;.</extracomment>
+        <extracomment>Spoken name of the key &quot;X&quot;, heard when it takes the focus: the verb for the operation, as in &quot;multiply 5 by 3&quot;, or the word said in &quot;5 times 3&quot; where the language names the key that way.</extracomment>
         <translation>çarpı</translation>
     </message>
     <message>
         <source>divide</source>
-        <extracomment>Spoken name of the key &quot;/&quot;, heard when it takes the focus: the word said in &quot;6 divided by 3&quot;.</extracomment>
+        <extracomment>Spoken name of the key &quot;/&quot;, heard when it takes the focus: the verb for the operation, as in &quot;divide 6 by 3&quot;, or the words said in &quot;6 divided by 3&quot; where the language names the key that way.</extracomment>
         <translation>bölü</translation>
     </message>
     <message>
