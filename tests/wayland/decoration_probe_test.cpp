@@ -1,7 +1,7 @@
 // The platform the program takes before Qt starts, against a compositor of
 // the test's own: a Wayland display with a socket in a runtime folder of its
 // own, which offers the server-side decoration global or not.
-#include "desktop_platform.h"
+#include "platform_choice.h"
 
 #include <gtest/gtest.h>
 #include <wayland-server-core.h>

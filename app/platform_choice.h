@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include <QLoggingCategory>
 
-class QWidget;
+#include <cstdint>
 
 // What a second, short connection to the Wayland compositor learnt of its
 // window frames.
@@ -32,12 +32,6 @@ private:
     bool m_Chosen = false;
 };
 
-// Window managers and compositors may resize or maximise the window all the
-// same: weston's own X window manager does, and on native Wayland weston's
-// Super+Shift+M and Qt's own title bar maximise it, and weston then ends a
-// client whose next frame is not exactly the size it configured. The window
-// takes whatever size it is given for that frame, shows its controls
-// unchanged in the middle of it, and then asks for its own size again; on
-// Wayland the compositor is still told that the window has that one size.
-// Made once the window is shown.
-void KeepFixedSize(QWidget& window);
+// What the program made of the desktop before Qt started, and the platform Qt
+// took, for a user's bug report: QT_LOGGING_RULES="calculator.platform.debug=true".
+Q_DECLARE_LOGGING_CATEGORY(PlatformLog)
