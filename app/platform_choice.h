@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 
+#include <chrono>
 #include <cstdint>
 
 // What a second, short connection to the Wayland compositor learnt of its
@@ -10,19 +11,24 @@ enum class ServerDecorations : std::uint8_t {
     NoCompositor,  // no Wayland display to connect to, or it hung up
     Offered,       // it draws frames itself (KWin, wlroots)
     NotOffered,    // the client draws its own (mutter, weston)
+    NoAnswer,      // it took the connection but did not answer in time
 };
 
 // Connects to the compositor WAYLAND_DISPLAY names, or Wayland's default,
-// and reads its globals once.
-ServerDecorations ProbeServerDecorations();
+// and reads its globals once, waiting for them no longer than the deadline:
+// a hung compositor still takes connections, and Qt would wait forever.
+ServerDecorations ProbeServerDecorations(std::chrono::milliseconds deadline);
 
 // Made before the application object: where the user chose no platform
 // (QT_QPA_PLATFORM, -platform) and the Wayland compositor draws no frames but
 // runs an X server (DISPLAY), the program goes through that X server, whose
 // window manager frames a fixed-size window without maximize, as the desktop
 // frames its own. Qt's own Wayland title bar would offer maximize whatever
-// the window says. The platform is Qt's again once the application object
-// exists, so nothing the program starts inherits the choice.
+// the window says. A compositor that does not answer within a few frames'
+// time is left for X too; where there is no X server, the program ends with
+// status 1 and one line on stderr, since Qt would wait for the compositor
+// forever. The platform is Qt's again once the application object exists,
+// so nothing the program starts inherits the choice.
 class PlatformChoice {
 public:
     PlatformChoice(int argc, char** argv);
