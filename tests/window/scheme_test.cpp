@@ -150,14 +150,13 @@ private Q_SLOTS:
                     worstKeyName = key->text();
                 }
             }
-            // The panel's border against the window around it, and its
-            // inside (just within the border, where no key is) against it.
+            // The panel's two-pixel border against the window around it,
+            // and what shows inside it, where no key is, against the border.
             auto* panel = window->findChild<QWidget*>(QStringLiteral("Picture1"));
             QVERIFY(panel);
             const QRect panelBox(panel->mapTo(window.get(), QPoint(0, 0)), panel->size());
             const double border = EdgeContrast(shot, panelBox);
-            const double borderInside = EdgeContrast(shot, panelBox.adjusted(2, 2, -2, -2)
-                                                               .marginsRemoved(QMargins(-1, -1, -1, -1)));
+            const double borderInside = EdgeContrast(shot, panelBox.adjusted(2, 2, -2, -2));
             qInfo("%-20s light pixels outside the readout %5.1f %%, weakest key edge %4.1f:1 (%s), "
                   "panel border %4.1f:1 outside, %4.1f:1 inside",
                   scheme.Name, lightShare, worstKey, qPrintable(worstKeyName), border, borderInside);
