@@ -122,6 +122,16 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
             shot.save(QStringLiteral("scheme-%1.png").arg(QString::fromLatin1(scheme.Name).replace(' ', '-')));
+            {
+                // A window that followed the change looks as one opened
+                // under the new scheme does; in a light one that is the
+                // style's own look with the picture.
+                std::unique_ptr<Calculator> fresh;
+                QVERIFY(OpenCalculator(fresh, "."));
+                QVERIFY2(fresh->grab().toImage().convertToFormat(QImage::Format_RGB32) == shot, scheme.Name);
+            }
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
             QLabel* readout = FindReadout(*window);
             const QRect readoutBox(readout->mapTo(window.get(), QPoint(0, 0)), readout->size());
