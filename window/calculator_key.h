@@ -24,9 +24,15 @@ protected:
         QPushButton::paintEvent(event);
         if (SchemeOf(palette()) == ColourScheme::Light)
             return;
+        // Filled, not stroked: a pen's line lies half outside the key at a
+        // scale of 2, leaving the style's dark edge outermost.
+        const QColor edge = EdgeColour(palette());
+        const QRect key = rect();
         QPainter painter(this);
-        painter.setPen(EdgeColour(palette()));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.fillRect(QRect(key.left(), key.top(), key.width(), 1), edge);
+        painter.fillRect(QRect(key.left(), key.bottom(), key.width(), 1), edge);
+        painter.fillRect(QRect(key.left(), key.top(), 1, key.height()), edge);
+        painter.fillRect(QRect(key.right(), key.top(), 1, key.height()), edge);
     }
 
     void keyPressEvent(QKeyEvent* event) override

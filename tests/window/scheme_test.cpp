@@ -6,7 +6,8 @@
 // the keypad's light picture must go and every key's and the panel's edge
 // must stand out from what is around it by WCAG's 3:1, whether the window
 // opened under the scheme or the desktop changed to it later; the readout
-// stays white with black text throughout.
+// stays white with black text throughout. The screenshots are left in the
+// build folder.
 
 #include "calculator.h"
 #include "colour_scheme.h"
@@ -15,6 +16,7 @@
 #include "window_controls.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QImage>
 #include <QStyle>
 #include <QtTest>
@@ -67,29 +69,47 @@ QPalette PaletteOf(const Scheme& scheme)
 
 QColor At(const QImage& image, QPoint point) { return image.pixelColor(point); }
 
-// How far an edge stands out: the more telling of the two pixels just
-// inside a rectangle's side, against the pixel just outside it, at the
-// side's middle. The worst of the four sides counts.
-double EdgeContrast(const QImage& shot, const QRect& box)
+// The middle of each side of a rectangle, as the pixel on it and the step
+// that leads inward.
+struct Side {
+    QPoint On;
+    QPoint Inward;
+};
+
+std::array<Side, 4> SidesOf(const QRect& box)
 {
     const QPoint centre = box.center();
-    struct Side {
-        QPoint Inside;
-        QPoint Inward;
-    };
-    const std::array sides{
+    return {
         Side{{box.left(), centre.y()}, {1, 0}},
         Side{{box.right(), centre.y()}, {-1, 0}},
         Side{{centre.x(), box.top()}, {0, 1}},
         Side{{centre.x(), box.bottom()}, {0, -1}},
     };
+}
+
+// How far an edge stands out: the more telling of the two pixels just
+// inside a rectangle's side, against the pixel just outside it, at the
+// side's middle. The worst of the four sides counts.
+double EdgeContrast(const QImage& shot, const QRect& box)
+{
     double worst = 21;
-    for (const Side& side : sides) {
-        const QColor outside = At(shot, side.Inside - side.Inward);
-        const double best = std::max(ContrastRatio(At(shot, side.Inside), outside),
-                                     ContrastRatio(At(shot, side.Inside + side.Inward), outside));
+    for (const Side& side : SidesOf(box)) {
+        const QColor outside = At(shot, side.On - side.Inward);
+        const double best = std::max(ContrastRatio(At(shot, side.On), outside),
+                                     ContrastRatio(At(shot, side.On + side.Inward), outside));
         worst = std::min(worst, best);
     }
+    return worst;
+}
+
+// A border's outermost pixel against what shows just within it.
+double InsideContrast(const QImage& shot, const QRect& outer, const QRect& inner)
+{
+    double worst = 21;
+    const auto outerSides = SidesOf(outer);
+    const auto innerSides = SidesOf(inner);
+    for (std::size_t i = 0; i < outerSides.size(); ++i)
+        worst = std::min(worst, ContrastRatio(At(shot, outerSides[i].On), At(shot, innerSides[i].On)));
     return worst;
 }
 
@@ -116,12 +136,20 @@ private Q_SLOTS:
         QApplication::setPalette(PaletteOf(Schemes[order.front()]));
         std::unique_ptr<Calculator> window;
         QVERIFY(OpenCalculator(window, "."));
+        // Measured in the screen's pixels: ctest runs this at scales 1 and 2.
+        const qreal ratio = window->devicePixelRatioF();
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+        const auto onShot = [&window, ratio](const QWidget* control) {
+            return QRect(control->mapTo(window.get(), QPoint(0, 0)) * ratio, control->size() * ratio);
+        };
         for (std::size_t index : order) {
             const Scheme& scheme = Schemes[index];
             QApplication::setPalette(PaletteOf(scheme));
             QCoreApplication::processEvents();
             const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            shot.save(QStringLiteral("scheme-%1.png").arg(QString::fromLatin1(scheme.Name).replace(' ', '-')));
+            shot.save(QStringLiteral("scheme-%1-scale%2.png")
+                          .arg(QString::fromLatin1(scheme.Name).replace(' ', '-'))
+                          .arg(ratio));
             {
                 // A window that followed the change looks as one opened
                 // under the new scheme does; in a light one that is the
@@ -134,7 +162,7 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
             QLabel* readout = FindReadout(*window);
-            const QRect readoutBox(readout->mapTo(window.get(), QPoint(0, 0)), readout->size());
+            const QRect readoutBox = onShot(readout);
             QCOMPARE(At(shot, readoutBox.center() + QPoint(0, readoutBox.height() / 2 - 3)), QColor(Qt::white));
 
             qint64 light = 0;
@@ -154,7 +182,7 @@ private Q_SLOTS:
             for (const test_keys::Control& control : test_keys::Keys) {
                 QPushButton* key = FindKey(*window, QString::fromUtf8(control.ObjectName.data(),
                                                                        static_cast<qsizetype>(control.ObjectName.size())));
-                const double contrast = EdgeContrast(shot, QRect(key->mapTo(window.get(), QPoint(0, 0)), key->size()));
+                const double contrast = EdgeContrast(shot, onShot(key));
                 if (contrast < worstKey) {
                     worstKey = contrast;
                     worstKeyName = key->text();
@@ -162,11 +190,13 @@ private Q_SLOTS:
             }
             // The panel's two-pixel border against the window around it,
             // and what shows inside it, where no key is, against the border.
-            auto* panel = window->findChild<QWidget*>(QStringLiteral("Picture1"));
+            auto* panel = window->findChild<QFrame*>(QStringLiteral("Picture1"));
             QVERIFY(panel);
-            const QRect panelBox(panel->mapTo(window.get(), QPoint(0, 0)), panel->size());
+            const QRect panelBox = onShot(panel);
             const double border = EdgeContrast(shot, panelBox);
-            const double borderInside = EdgeContrast(shot, panelBox.adjusted(2, 2, -2, -2));
+            const double borderInside = InsideContrast(
+                shot, panelBox, QRect((panel->mapTo(window.get(), QPoint(0, 0)) + panel->contentsRect().topLeft()) * ratio,
+                                      panel->contentsRect().size() * ratio));
             qInfo("%-20s light pixels outside the readout %5.1f %%, weakest key edge %4.1f:1 (%s), "
                   "panel border %4.1f:1 outside, %4.1f:1 inside",
                   scheme.Name, lightShare, worstKey, qPrintable(worstKeyName), border, borderInside);
