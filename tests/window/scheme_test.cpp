@@ -188,15 +188,15 @@ private Q_SLOTS:
                     worstKeyName = key->text();
                 }
             }
-            // The panel's two-pixel border against the window around it,
-            // and what shows inside it, where no key is, against the border.
+            // The panel's border against the window around it, and what
+            // shows inside it, where no key is, against the border.
             auto* panel = window->findChild<QFrame*>(QStringLiteral("Picture1"));
             QVERIFY(panel);
             const QRect panelBox = onShot(panel);
             const double border = EdgeContrast(shot, panelBox);
+            const QRect contents = panel->contentsRect();
             const double borderInside = InsideContrast(
-                shot, panelBox, QRect((panel->mapTo(window.get(), QPoint(0, 0)) + panel->contentsRect().topLeft()) * ratio,
-                                      panel->contentsRect().size() * ratio));
+                shot, panelBox, QRect(panelBox.topLeft() + contents.topLeft() * ratio, contents.size() * ratio));
             qInfo("%-20s light pixels outside the readout %5.1f %%, weakest key edge %4.1f:1 (%s), "
                   "panel border %4.1f:1 outside, %4.1f:1 inside",
                   scheme.Name, lightShare, worstKey, qPrintable(worstKeyName), border, borderInside);
@@ -204,10 +204,12 @@ private Q_SLOTS:
             if (scheme.Expected == ColourScheme::Light)
                 continue;
             const QByteArray where = QByteArray(scheme.Name) + ", " + worstKeyName.toUtf8();
-            QVERIFY2(worstKey >= 3, where.constData());
-            QVERIFY2(border >= 3 && borderInside >= 3, scheme.Name);
+            // A light picture behind the keys alone makes a quarter of
+            // the window light; a key's text is about 2 %.
             if (scheme.Expected == ColourScheme::Dark)
                 QVERIFY2(lightShare < 5, scheme.Name);
+            QVERIFY2(worstKey >= 3, where.constData());
+            QVERIFY2(border >= 3 && borderInside >= 3, scheme.Name);
         }
     }
 };
