@@ -8,10 +8,10 @@
 // What the desktop's palette asks of the window. Qt 6.4 has no call that
 // tells either a dark or a high-contrast scheme, so both are read from the
 // colours themselves: a dark scheme writes light text on a dark window, and
-// a high-contrast one writes it in pure black and white (KDE's schemes
-// arrive so through Qt's own KDE theme, Windows' too). GNOME's HighContrast
-// theme reaches a Qt 6.4 program through qt6-gtk-platformtheme as Qt's
-// ordinary light palette, so there it is the light look.
+// a high-contrast one writes it in pure black and white, as a KDE
+// high-contrast colour scheme reaches Qt 6.4 through Qt's own KDE theme.
+// GNOME's HighContrast theme reaches it through qt6-gtk-platformtheme as
+// Qt's ordinary light palette, so there it is the light look.
 enum class ColourScheme : std::uint8_t { Light, Dark, HighContrast };
 
 // WCAG's contrast ratio, from 1 (the same) to 21 (black on white).
