@@ -1,17 +1,40 @@
 #pragma once
 
+#include "colour_scheme.h"
+
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 
 // A push button that takes only the keys that work a focused button: Space
 // (or Select) clicks it, Escape lets go of a half-made press. QPushButton on
 // its own also moves the focus with the arrow keys, and this window answers
-// no keys but these and Tab. It paints as Qt's own push button does.
+// no keys but these and Tab. It paints as Qt's own push button does, with
+// one addition in a dark or high-contrast scheme: the styles on hand (Fusion
+// first) draw a key's outline in a shade darker than the window, which on a
+// dark or black window all but vanishes, so there the key is outlined in a
+// colour that stands out from it.
 class CalculatorKey : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
 protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (SchemeOf(palette()) == ColourScheme::Light)
+            return;
+        // Filled, not stroked: a pen's line lies half outside the key at a
+        // scale of 2, leaving the style's dark edge outermost.
+        const QColor edge = EdgeColour(palette());
+        const QRect key = rect();
+        QPainter painter(this);
+        painter.fillRect(QRect(key.left(), key.top(), key.width(), 1), edge);
+        painter.fillRect(QRect(key.left(), key.bottom(), key.width(), 1), edge);
+        painter.fillRect(QRect(key.left(), key.top(), 1, key.height()), edge);
+        painter.fillRect(QRect(key.right(), key.top(), 1, key.height()), edge);
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         switch (event->key()) {

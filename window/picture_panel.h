@@ -5,7 +5,9 @@
 
 // The panel behind the keypad: a fixed 3D border and, inside it, a
 // decorative picture at its natural size from the top-left corner, cut off
-// at the right and bottom edges.
+// at the right and bottom edges. In a dark or high-contrast scheme the
+// picture gives way to the window's colour, and the border to one that
+// stands out from it.
 class PicturePanel : public QFrame {
 public:
     explicit PicturePanel(QWidget* parent = nullptr);
@@ -14,7 +16,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Decoded at the first paint, and only in the rendering that suits the
-    // scale of the screen it is painted on.
+    void PaintPicture();
+
+    // Decoded at the first paint in a light scheme, and only in the
+    // rendering that suits the scale of the screen it is painted on.
     QPixmap m_Picture;
 };

@@ -152,7 +152,7 @@ qt_abi=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')
 for dependency in libqt6widgets6 qt6-qpa-plugins "qt6-base-abi \\(= ${qt_abi//./\\.}\\)"; do
     has "$(field "$deb" Depends)" "$dependency" || fail "Depends lacks $dependency: $(field "$deb" Depends)"
 done
-for recommended in qt6-wayland qt6-translations-l10n; do
+for recommended in qt6-wayland qt6-translations-l10n qt6-gtk-platformtheme; do
     has "$(field "$deb" Recommends)" "$recommended" || fail "Recommends lacks $recommended: $(field "$deb" Recommends)"
 done
 
