@@ -7,7 +7,11 @@
 // (or Select) clicks it, Escape lets go of a half-made press. QPushButton on
 // its own also moves the focus with the arrow keys, and this window answers
 // no keys but these and Tab. It paints as Qt's own push button does.
+// Known to Qt by its own class name, so that the window's accessible
+// interface for a key is asked before Qt's own for a push button.
 class CalculatorKey : public QPushButton {
+    Q_OBJECT
+
 public:
     using QPushButton::QPushButton;
 
