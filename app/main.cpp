@@ -1,5 +1,6 @@
 #include "calculator.h"
-#include "desktop_platform.h"
+#include "fixed_size.h"
+#include "platform_choice.h"
 #include "startup_failure.h"
 #include "user_language.h"
 

@@ -3,7 +3,7 @@
 // of the size it was given, the calculator shows unchanged in the middle;
 // then the window is restored and takes its own size again.
 #include "calculator.h"
-#include "desktop_platform.h"
+#include "fixed_size.h"
 #include "offscreen_default.h"
 
 #include <QEvent>

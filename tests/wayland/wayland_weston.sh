@@ -4,7 +4,7 @@
 # program asks of the compositor from the client side of the protocol
 # (WAYLAND_DEBUG=1): a native xdg_toplevel with the window's title, the
 # desktop entry's app id, and a minimum size equal to the maximum, so it
-# cannot be resized.
+# cannot be resized: the window's own size with the title bar Qt draws.
 #   wayland_weston.sh APP_ID SECONDS COMMAND...
 # COMMAND starts the program (it may build it first: SECONDS bounds the wait
 # for the window) and inherits XDG_RUNTIME_DIR and WAYLAND_DISPLAY.
@@ -51,7 +51,8 @@ wait_until 10 socket_or_gone || true
 # platform, so Qt has to find its Wayland plugin by itself.
 start_in_background "$work/app.log" \
     env -u DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR \
-    XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=1 "$@"
+    XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=1 \
+    QT_LOGGING_RULES=calculator.platform.debug=true "$@"
 app_pid=$started_pid
 
 # The toplevel is up once its surface has had a buffer attached after the
@@ -79,10 +80,11 @@ if grep -i 'could not find the qt platform plugin\|could not load the qt platfor
     fail "Qt found no Wayland plugin (qt6-wayland)"
 fi
 
-# -> xdg_toplevel@14.set_title("Quillomar     Bravelt")
-toplevel=$(sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p' \
+# -> xdg_surface@13.get_toplevel(new id xdg_toplevel@14)
+made=$(sed -n 's/.*-> \(xdg_surface@[0-9]*\)\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1 \2/p' \
     "$work/app.log" | head -n1)
-[ -n "$toplevel" ] || fail "the program made no xdg_toplevel"
+[ -n "$made" ] || fail "the program made no xdg_toplevel"
+read -r xdg_surface toplevel <<<"$made"
 request() { sed -n "s/.*-> $toplevel\.$1(\(.*\))\$/\1/p" "$work/app.log" | tail -n1; }
 
 got_title=$(request set_title) got_app_id=$(request set_app_id)
@@ -92,5 +94,13 @@ echo "toplevel: title $got_title, app id $got_app_id, min $got_min, max $got_max
 [ "$got_app_id" = "\"$app_id\"" ] || fail "app id is $got_app_id, expected \"$app_id\""
 if [ -z "$got_min" ] || [ "$got_min" = "0, 0" ]; then fail "no minimum size was set ($got_min)"; fi
 [ "$got_min" = "$got_max" ] || fail "minimum size $got_min differs from maximum size $got_max: the window can be resized"
+# The window as the compositor measures it, Qt's title bar included: the
+# size range is given in the same terms.
+# -> xdg_surface@13.set_window_geometry(0, 0, 311, 294)
+measured=$(sed -n "s/.*-> $xdg_surface\.set_window_geometry(-\{0,1\}[0-9]*, -\{0,1\}[0-9]*, \([0-9]*, [0-9]*\))\$/\1/p" \
+    "$work/app.log" | tail -n1)
+[ -n "$measured" ] || fail "the program set no window geometry"
+[ "$got_min" = "$measured" ] || fail "the size range is $got_min, but the window, title bar included, is $measured"
+grep 'calculator\.platform: Qt opened' "$work/app.log" || true
 echo "a native Wayland window, fixed at ${got_min/, /x}"
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include <QLoggingCategory>
 
-class QWidget;
+#include <chrono>
+#include <cstdint>
 
 // What a second, short connection to the Wayland compositor learnt of its
 // window frames.
@@ -10,19 +11,24 @@ enum class ServerDecorations : std::uint8_t {
     NoCompositor,  // no Wayland display to connect to, or it hung up
     Offered,       // it draws frames itself (KWin, wlroots)
     NotOffered,    // the client draws its own (mutter, weston)
+    NoAnswer,      // it took the connection but did not answer in time
 };
 
 // Connects to the compositor WAYLAND_DISPLAY names, or Wayland's default,
-// and reads its globals once.
-ServerDecorations ProbeServerDecorations();
+// and reads its globals once, waiting for them no longer than the deadline:
+// a hung compositor still takes connections, and Qt would wait forever.
+ServerDecorations ProbeServerDecorations(std::chrono::milliseconds deadline);
 
 // Made before the application object: where the user chose no platform
 // (QT_QPA_PLATFORM, -platform) and the Wayland compositor draws no frames but
 // runs an X server (DISPLAY), the program goes through that X server, whose
 // window manager frames a fixed-size window without maximize, as the desktop
 // frames its own. Qt's own Wayland title bar would offer maximize whatever
-// the window says. The platform is Qt's again once the application object
-// exists, so nothing the program starts inherits the choice.
+// the window says. A compositor that does not answer within a few frames'
+// time is left for X too; where there is no X server, the program ends with
+// status 1 and one line on stderr, since Qt would wait for the compositor
+// forever. The platform is Qt's again once the application object exists,
+// so nothing the program starts inherits the choice.
 class PlatformChoice {
 public:
     PlatformChoice(int argc, char** argv);
@@ -32,12 +38,6 @@ private:
     bool m_Chosen = false;
 };
 
-// Window managers and compositors may resize or maximise the window all the
-// same: weston's own X window manager does, and on native Wayland weston's
-// Super+Shift+M and Qt's own title bar maximise it, and weston then ends a
-// client whose next frame is not exactly the size it configured. The window
-// takes whatever size it is given for that frame, shows its controls
-// unchanged in the middle of it, and then asks for its own size again; on
-// Wayland the compositor is still told that the window has that one size.
-// Made once the window is shown.
-void KeepFixedSize(QWidget& window);
+// What the program made of the desktop before Qt started, and the platform Qt
+// took, for a user's bug report: QT_LOGGING_RULES="calculator.platform.debug=true".
+Q_DECLARE_LOGGING_CATEGORY(PlatformLog)

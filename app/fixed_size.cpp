@@ -1,4 +1,4 @@
-#include "desktop_platform.h"
+#include "fixed_size.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -11,40 +11,11 @@
 
 #include <wayland-client.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <string_view>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace {
-
-void NoteGlobal(void* offered, wl_registry*, std::uint32_t, const char* interface, std::uint32_t)
-{
-    if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
-        *static_cast<bool*>(offered) = true;
-}
-
-void IgnoreGlobalRemoved(void*, wl_registry*, std::uint32_t) {}
-
-constexpr wl_registry_listener RegistryListener = {NoteGlobal, IgnoreGlobalRemoved};
-
-bool Set(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-
-// Qt reads the option with one dash or two, its value in the next argument.
-bool PlatformArgument(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "-platform" || argument == "--platform")
-            return true;
-    }
-    return false;
-}
 
 // xdg_toplevel's requests by number, as the stable xdg-shell protocol
 // numbers them; Qt owns the object and has made no wrapper public.
@@ -108,40 +79,6 @@ private:
 };
 
 }  // namespace
-
-ServerDecorations ProbeServerDecorations()
-{
-    wl_display* display = wl_display_connect(nullptr);
-    if (display == nullptr)
-        return ServerDecorations::NoCompositor;
-    bool offered = false;
-    wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &RegistryListener, &offered);
-    const bool answered = wl_display_roundtrip(display) >= 0;
-    wl_registry_destroy(registry);
-    wl_display_disconnect(display);
-    if (!answered)
-        return ServerDecorations::NoCompositor;
-    return offered ? ServerDecorations::Offered : ServerDecorations::NotOffered;
-}
-
-PlatformChoice::PlatformChoice(int argc, char** argv)
-{
-    // WAYLAND_SOCKET is a connection handed over once: a probe would take it
-    // from Qt.
-    if (Set("QT_QPA_PLATFORM") || PlatformArgument(argc, argv) || Set("WAYLAND_SOCKET") || !Set("DISPLAY"))
-        return;
-    if (ProbeServerDecorations() != ServerDecorations::NotOffered)
-        return;
-    // Wayland stays the way out where the X server does not answer.
-    m_Chosen = setenv("QT_QPA_PLATFORM", "xcb;wayland", 1) == 0;
-}
-
-void PlatformChoice::Forget() const
-{
-    if (m_Chosen)
-        unsetenv("QT_QPA_PLATFORM");
-}
 
 void KeepFixedSize(QWidget& window)
 {
