@@ -6,20 +6,54 @@
 
 #include <poll.h>
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 Q_LOGGING_CATEGORY(PlatformLog, "calculator.platform", QtWarningMsg)
 
 namespace {
 
-void NoteGlobal(void* offered, wl_registry*, std::uint32_t, const char* interface, std::uint32_t)
+// What the probe's one look at the globals learns.
+struct Globals {
+    bool Offered = false;
+    std::vector<wl_output*>* Outputs = nullptr;
+    std::vector<int>* Scales = nullptr;
+};
+
+void NoteScale(void* scale, wl_output*, std::int32_t factor)
 {
+    *static_cast<int*>(scale) = factor;
+}
+
+void IgnoreGeometry(void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                    const char*, const char*, std::int32_t)
+{
+}
+void IgnoreMode(void*, wl_output*, std::uint32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void IgnoreDone(void*, wl_output*) {}
+
+// Bound at version 2, the first with the scale, so no later event comes.
+constexpr std::uint32_t OutputVersion = 2;
+constexpr wl_output_listener OutputListener = {IgnoreGeometry, IgnoreMode, IgnoreDone, NoteScale, nullptr, nullptr};
+
+void NoteGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t version)
+{
+    auto& globals = *static_cast<Globals*>(data);
     if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
-        *static_cast<bool*>(offered) = true;
+        globals.Offered = true;
+    if (globals.Outputs != nullptr && std::strcmp(interface, wl_output_interface.name) == 0
+        && version >= OutputVersion) {
+        auto* output = static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, OutputVersion));
+        globals.Scales->push_back(1);
+        globals.Outputs->push_back(output);
+    }
 }
 
 void IgnoreGlobalRemoved(void*, wl_registry*, std::uint32_t) {}
@@ -93,6 +127,8 @@ enum class Way : std::uint8_t { Qt, X, XThenWayland };
 struct Decision {
     Way Platform;
     const char* Why;
+    // Each Wayland output's scale, where the compositor was asked.
+    std::vector<int> Scales = {};
 };
 
 Decision Decide(int argc, char** argv)
@@ -105,7 +141,8 @@ Decision Decide(int argc, char** argv)
     if (Set("WAYLAND_SOCKET"))
         return {Way::Qt, "WAYLAND_SOCKET hands over a Wayland connection"};
     const bool x = Set("DISPLAY");
-    switch (ProbeServerDecorations(x ? Deadline : DeadlineWithoutX)) {
+    std::vector<int> scales;
+    switch (ProbeServerDecorations(x ? Deadline : DeadlineWithoutX, &scales)) {
     case ServerDecorations::NoCompositor:
         return {Way::Qt, "no Wayland compositor to connect to"};
     case ServerDecorations::Offered:
@@ -114,7 +151,8 @@ Decision Decide(int argc, char** argv)
         if (!x)
             return {Way::Qt, "the Wayland compositor draws no window frames, but DISPLAY names no X server"};
         // Wayland stays the way out where the X server does not answer.
-        return {Way::XThenWayland, "the Wayland compositor draws no window frames, and DISPLAY names an X server"};
+        return {Way::XThenWayland, "the Wayland compositor draws no window frames, and DISPLAY names an X server",
+                std::move(scales)};
     case ServerDecorations::NoAnswer:
         break;
     }
@@ -132,18 +170,56 @@ Decision Decide(int argc, char** argv)
     return {Way::X, "the Wayland compositor did not answer in time, and DISPLAY names an X server"};
 }
 
+// A scale the user chose, or chose to have none, wins.
+bool UserScale()
+{
+    return Set("QT_SCALE_FACTOR") || Set("QT_SCREEN_SCALE_FACTORS") || std::getenv("QT_ENABLE_HIGHDPI_SCALING") != nullptr;
+}
+
+// The outputs' scales as QT_SCREEN_SCALE_FACTORS lists them, one a screen in
+// order, which Xwayland keeps; empty where every one is 1, and Qt is left
+// to the X server's DPI.
+std::string ScreenScaleFactors(const std::vector<int>& scales)
+{
+    std::string factors;
+    bool scaled = false;
+    for (const int scale : scales) {
+        std::array<char, 16> digits{};
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), scale);
+        if (!factors.empty())
+            factors += ';';
+        factors.append(digits.data(), written.ptr);
+        scaled = scaled || scale > 1;
+    }
+    return scaled ? factors : std::string();
+}
+
 }  // namespace
 
-ServerDecorations ProbeServerDecorations(std::chrono::milliseconds deadline)
+ServerDecorations ProbeServerDecorations(std::chrono::milliseconds deadline, std::vector<int>* scales)
 {
     const auto start = std::chrono::steady_clock::now();
     wl_display* display = wl_display_connect(nullptr);
     if (display == nullptr)
         return ServerDecorations::NoCompositor;
-    bool offered = false;
+    std::vector<wl_output*> outputs;
+    std::vector<int> found;
+    Globals globals;
+    if (scales != nullptr) {
+        globals.Outputs = &outputs;
+        globals.Scales = &found;
+    }
     wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &RegistryListener, &offered);
-    const Answer answer = Roundtrip(display, start + deadline);
+    wl_registry_add_listener(registry, &RegistryListener, &globals);
+    Answer answer = Roundtrip(display, start + deadline);
+    // The listeners are added before the next round trip, which brings each
+    // output's description; the vector no longer moves by then.
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        wl_output_add_listener(outputs[i], &OutputListener, &found[i]);
+    if (answer == Answer::Done && !outputs.empty())
+        answer = Roundtrip(display, start + deadline);
+    for (wl_output* output : outputs)
+        wl_output_destroy(output);
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
     qCDebug(PlatformLog, "the Wayland compositor %s after %.2f ms",
@@ -157,22 +233,35 @@ ServerDecorations ProbeServerDecorations(std::chrono::milliseconds deadline)
     case Answer::Done:
         break;
     }
-    return offered ? ServerDecorations::Offered : ServerDecorations::NotOffered;
+    if (scales != nullptr)
+        *scales = std::move(found);
+    return globals.Offered ? ServerDecorations::Offered : ServerDecorations::NotOffered;
 }
 
 // Logged as it is made: where Qt then cannot start, the program ends before
 // Forget(), and the line is what a bug report needs most.
 PlatformChoice::PlatformChoice(int argc, char** argv)
 {
-    const auto [platform, why] = Decide(argc, argv);
+    const auto [platform, why, scales] = Decide(argc, argv);
     const char* names = platform == Way::X ? "xcb" : platform == Way::XThenWayland ? "xcb;wayland" : nullptr;
     m_Chosen = names != nullptr && setenv("QT_QPA_PLATFORM", names, 1) == 0;
     qCDebug(PlatformLog, "platform %s: %s", m_Chosen ? names : "left to Qt", why);
+    // Through Xwayland, the compositor's scale reaches an X client only by
+    // the X settings service, which GNOME starts after Xwayland, and so often
+    // after the first X client. The compositor knows it from the start. Qt
+    // takes a screen's factor from this over the X server's DPI, so a DPI
+    // published as well is not counted twice.
+    if (const std::string factors = ScreenScaleFactors(scales); m_Chosen && !factors.empty() && !UserScale()) {
+        m_ScaleChosen = setenv("QT_SCREEN_SCALE_FACTORS", factors.c_str(), 1) == 0;
+        qCDebug(PlatformLog, "screen scales %s, the Wayland outputs'", factors.c_str());
+    }
 }
 
 void PlatformChoice::Forget() const
 {
     if (m_Chosen)
         unsetenv("QT_QPA_PLATFORM");
+    if (m_ScaleChosen)
+        unsetenv("QT_SCREEN_SCALE_FACTORS");
     qCDebug(PlatformLog) << "Qt opened platform" << QGuiApplication::platformName();
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 // What a second, short connection to the Wayland compositor learnt of its
 // window frames.
@@ -17,7 +18,9 @@ enum class ServerDecorations : std::uint8_t {
 // Connects to the compositor WAYLAND_DISPLAY names, or Wayland's default,
 // and reads its globals once, waiting for them no longer than the deadline:
 // a hung compositor still takes connections, and Qt would wait forever.
-ServerDecorations ProbeServerDecorations(std::chrono::milliseconds deadline);
+// Given `scales`, it also reads each output's scale, in the compositor's
+// order, within the same deadline.
+ServerDecorations ProbeServerDecorations(std::chrono::milliseconds deadline, std::vector<int>* scales = nullptr);
 
 // Made before the application object: where the user chose no platform
 // (QT_QPA_PLATFORM, -platform) and the Wayland compositor draws no frames but
@@ -27,7 +30,10 @@ ServerDecorations ProbeServerDecorations(std::chrono::milliseconds deadline);
 // the window says. A compositor that does not answer within a few frames'
 // time is left for X too; where there is no X server, the program ends with
 // status 1 and one line on stderr, since Qt would wait for the compositor
-// forever. The platform is Qt's again once the application object exists,
+// forever. Going through X, the window takes the Wayland outputs' scales
+// (QT_SCREEN_SCALE_FACTORS), unless the user set a scale of their own
+// (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_ENABLE_HIGHDPI_SCALING). The
+// platform and the scales are Qt's again once the application object exists,
 // so nothing the program starts inherits the choice.
 class PlatformChoice {
 public:
@@ -36,6 +42,7 @@ public:
 
 private:
     bool m_Chosen = false;
+    bool m_ScaleChosen = false;
 };
 
 // What the program made of the desktop before Qt started, and the platform Qt
