@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include <wayland-client.h>
+#include <xcb/xcb.h>
 
 #include <poll.h>
 
@@ -24,24 +25,31 @@ namespace {
 struct Globals {
     bool Offered = false;
     std::vector<wl_output*>* Outputs = nullptr;
-    std::vector<int>* Scales = nullptr;
+    std::vector<OutputScale>* Scales = nullptr;
 };
 
-void NoteScale(void* scale, wl_output*, std::int32_t factor)
+void NoteScale(void* output, wl_output*, std::int32_t factor)
 {
-    *static_cast<int*>(scale) = factor;
+    static_cast<OutputScale*>(output)->Scale = factor;
+}
+
+void NoteMode(void* output, wl_output*, std::uint32_t flags, std::int32_t width, std::int32_t height, std::int32_t)
+{
+    if ((flags & WL_OUTPUT_MODE_CURRENT) != 0) {
+        static_cast<OutputScale*>(output)->Width = width;
+        static_cast<OutputScale*>(output)->Height = height;
+    }
 }
 
 void IgnoreGeometry(void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
                     const char*, const char*, std::int32_t)
 {
 }
-void IgnoreMode(void*, wl_output*, std::uint32_t, std::int32_t, std::int32_t, std::int32_t) {}
 void IgnoreDone(void*, wl_output*) {}
 
 // Bound at version 2, the first with the scale, so no later event comes.
 constexpr std::uint32_t OutputVersion = 2;
-constexpr wl_output_listener OutputListener = {IgnoreGeometry, IgnoreMode, IgnoreDone, NoteScale, nullptr, nullptr};
+constexpr wl_output_listener OutputListener = {IgnoreGeometry, NoteMode, IgnoreDone, NoteScale, nullptr, nullptr};
 
 void NoteGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t version)
 {
@@ -51,7 +59,7 @@ void NoteGlobal(void* data, wl_registry* registry, std::uint32_t name, const cha
     if (globals.Outputs != nullptr && std::strcmp(interface, wl_output_interface.name) == 0
         && version >= OutputVersion) {
         auto* output = static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, OutputVersion));
-        globals.Scales->push_back(1);
+        globals.Scales->push_back({});
         globals.Outputs->push_back(output);
     }
 }
@@ -114,6 +122,53 @@ bool PlatformArgument(int argc, char** argv)
     return false;
 }
 
+// A scale the user chose, or chose to have none, wins.
+bool UserScale()
+{
+    return Set("QT_SCALE_FACTOR") || Set("QT_SCREEN_SCALE_FACTORS") || std::getenv("QT_ENABLE_HIGHDPI_SCALING") != nullptr;
+}
+
+// The outputs' scales as QT_SCREEN_SCALE_FACTORS lists them, one a screen in
+// order, which Xwayland keeps; empty where every one is 1, and Qt is left
+// to the X server's DPI.
+std::string ScreenScaleFactors(const std::vector<OutputScale>& outputs)
+{
+    std::string factors;
+    bool scaled = false;
+    for (const OutputScale& output : outputs) {
+        std::array<char, 16> digits{};
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), output.Scale);
+        if (!factors.empty())
+            factors += ';';
+        factors.append(digits.data(), written.ptr);
+        scaled = scaled || output.Scale > 1;
+    }
+    return scaled ? factors : std::string();
+}
+
+// Whether an X client's pixels are the outputs' own: mutter lays Xwayland's
+// screen out in the outputs' pixels, and an X client must scale itself;
+// weston, and mutter with scaled framebuffers, lay it out in the
+// compositor's logical pixels (an output's pixels over its scale) and
+// enlarge every X window themselves, where a window scaled by Qt as well
+// would be twice too large again. The X screen then is smaller than a scaled
+// output's own pixels.
+bool XPixelsAreOutputPixels(const std::vector<OutputScale>& outputs)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    bool own = false;
+    if (xcb_connection_has_error(connection) == 0) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        own = screen != nullptr;
+        for (const OutputScale& output : outputs) {
+            if (own && output.Scale > 1)
+                own = screen->width_in_pixels >= output.Width && screen->height_in_pixels >= output.Height;
+        }
+    }
+    xcb_disconnect(connection);
+    return own;
+}
+
 // Enough for a compositor on a busy machine, which answers within a
 // millisecond on an idle one, and well inside the time the program takes to
 // start.
@@ -128,7 +183,7 @@ struct Decision {
     Way Platform;
     const char* Why;
     // Each Wayland output's scale, where the compositor was asked.
-    std::vector<int> Scales = {};
+    std::vector<OutputScale> Scales = {};
 };
 
 Decision Decide(int argc, char** argv)
@@ -141,7 +196,7 @@ Decision Decide(int argc, char** argv)
     if (Set("WAYLAND_SOCKET"))
         return {Way::Qt, "WAYLAND_SOCKET hands over a Wayland connection"};
     const bool x = Set("DISPLAY");
-    std::vector<int> scales;
+    std::vector<OutputScale> scales;
     switch (ProbeServerDecorations(x ? Deadline : DeadlineWithoutX, &scales)) {
     case ServerDecorations::NoCompositor:
         return {Way::Qt, "no Wayland compositor to connect to"};
@@ -150,6 +205,11 @@ Decision Decide(int argc, char** argv)
     case ServerDecorations::NotOffered:
         if (!x)
             return {Way::Qt, "the Wayland compositor draws no window frames, but DISPLAY names no X server"};
+        // A window blurred for a low-vision user is worse than a maximize
+        // button in Qt's own title bar, which the window survives.
+        if (!ScreenScaleFactors(scales).empty() && !XPixelsAreOutputPixels(scales))
+            return {Way::Qt, "the Wayland compositor draws no window frames, but would enlarge an X window to its "
+                             "scale, blurred"};
         // Wayland stays the way out where the X server does not answer.
         return {Way::XThenWayland, "the Wayland compositor draws no window frames, and DISPLAY names an X server",
                 std::move(scales)};
@@ -170,40 +230,16 @@ Decision Decide(int argc, char** argv)
     return {Way::X, "the Wayland compositor did not answer in time, and DISPLAY names an X server"};
 }
 
-// A scale the user chose, or chose to have none, wins.
-bool UserScale()
-{
-    return Set("QT_SCALE_FACTOR") || Set("QT_SCREEN_SCALE_FACTORS") || std::getenv("QT_ENABLE_HIGHDPI_SCALING") != nullptr;
-}
-
-// The outputs' scales as QT_SCREEN_SCALE_FACTORS lists them, one a screen in
-// order, which Xwayland keeps; empty where every one is 1, and Qt is left
-// to the X server's DPI.
-std::string ScreenScaleFactors(const std::vector<int>& scales)
-{
-    std::string factors;
-    bool scaled = false;
-    for (const int scale : scales) {
-        std::array<char, 16> digits{};
-        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), scale);
-        if (!factors.empty())
-            factors += ';';
-        factors.append(digits.data(), written.ptr);
-        scaled = scaled || scale > 1;
-    }
-    return scaled ? factors : std::string();
-}
-
 }  // namespace
 
-ServerDecorations ProbeServerDecorations(std::chrono::milliseconds deadline, std::vector<int>* scales)
+ServerDecorations ProbeServerDecorations(std::chrono::milliseconds deadline, std::vector<OutputScale>* scales)
 {
     const auto start = std::chrono::steady_clock::now();
     wl_display* display = wl_display_connect(nullptr);
     if (display == nullptr)
         return ServerDecorations::NoCompositor;
     std::vector<wl_output*> outputs;
-    std::vector<int> found;
+    std::vector<OutputScale> found;
     Globals globals;
     if (scales != nullptr) {
         globals.Outputs = &outputs;
