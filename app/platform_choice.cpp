@@ -227,6 +227,8 @@ Decision Decide(int argc, char** argv)
         std::fflush(stderr);
         std::_Exit(1);
     }
+    // X alone: where it failed too, Qt's Wayland plugin would wait for the
+    // compositor forever.
     return {Way::X, "the Wayland compositor did not answer in time, and DISPLAY names an X server"};
 }
 

@@ -1,31 +1,41 @@
 // The window against a desktop that maximises or resizes it all the same,
 // on Qt's offscreen platform, which does whatever it is asked: for the frame
-// of the size it was given, the calculator shows unchanged in the middle;
-// then the window is restored and takes its own size again.
+// of the size it was given, the calculator shows unchanged in the middle,
+// every control moved by the same offset; then the window is restored and
+// takes its own size again.
 #include "calculator.h"
 #include "fixed_size.h"
 #include "offscreen_default.h"
 
 #include <QEvent>
-#include <QLabel>
-#include <QPointer>
 #include <QTest>
+
+#include <map>
 
 namespace {
 
-// Where the readout was whenever the window was not its own size.
+// Where each control is in the window, the keys in the keypad among them.
+std::map<const QWidget*, QPoint> Places(const QWidget& window)
+{
+    std::map<const QWidget*, QPoint> places;
+    for (const QWidget* control : window.findChildren<QWidget*>())
+        places[control] = control->mapTo(&window, QPoint(0, 0));
+    return places;
+}
+
+// Where the controls were whenever the window was not its own size.
 class LargerWindowWatch : public QObject {
 public:
     LargerWindowWatch(QWidget& window, QSize size) : m_Window(window), m_Size(size) {}
     QSize SeenSize;
-    QPoint SeenReadout;
+    std::map<const QWidget*, QPoint> SeenPlaces;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Resize && m_Window.size() != m_Size) {
             SeenSize = m_Window.size();
-            SeenReadout = m_Window.findChild<QLabel*>(QStringLiteral("Readout"))->pos();
+            SeenPlaces = Places(m_Window);
         }
         return false;
     }
@@ -61,7 +71,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QSize size = window.size();
-        const QPoint readout = window.findChild<QLabel*>(QStringLiteral("Readout"))->pos();
+        const std::map<const QWidget*, QPoint> places = Places(window);
         // Installed first, so it sees each event after the window has.
         LargerWindowWatch watch(window, size);
         window.installEventFilter(&watch);
@@ -74,10 +84,21 @@ private Q_SLOTS:
 
         QTRY_VERIFY(watch.SeenSize.isValid());
         const QSize spare = watch.SeenSize - size;
-        QCOMPARE(watch.SeenReadout, readout + QPoint(spare.width() / 2, spare.height() / 2));
+        // Every control by the same offset: the keys keep their places in
+        // the keypad.
+        const QPoint offset(spare.width() / 2, spare.height() / 2);
+        for (const auto& [control, place] : places) {
+            const QPoint seen = watch.SeenPlaces[control];
+            QVERIFY2(seen == place + offset, qPrintable(QStringLiteral("%1 at %2,%3, not %4,%5")
+                                                            .arg(control->objectName())
+                                                            .arg(seen.x())
+                                                            .arg(seen.y())
+                                                            .arg(place.x() + offset.x())
+                                                            .arg(place.y() + offset.y())));
+        }
         QTRY_COMPARE(window.size(), size);
         QTRY_VERIFY(!(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Readout"))->pos(), readout);
+        QVERIFY(Places(window) == places);
         QCOMPARE(window.minimumSize(), size);
         QCOMPARE(window.maximumSize(), size);
     }

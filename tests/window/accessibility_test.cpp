@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -270,6 +271,27 @@ private Q_SLOTS:
         Sent.clear();
         Press(keys);
         QCOMPARE(Announced(), announced);
+    }
+
+    // The number is the announcement's name and nothing else of it: a
+    // reader that also asks for its description or value, or reads it as
+    // text, would say the number twice.
+    void announcementCarriesTheNumberOnlyAsItsName()
+    {
+        QVERIFY(Open());
+        Press("4 2 +");
+        QAccessibleInterface* notification = ReadoutFace()->child(0);
+        QVERIFY(notification);
+        QCOMPARE(notification->text(QAccessible::Name), "42");
+        const std::pair<QAccessible::Text, const char*> others[] = {
+            {QAccessible::Description, "description"}, {QAccessible::Value, "value"}, {QAccessible::Help, "help"},
+            {QAccessible::Accelerator, "accelerator"}, {QAccessible::UserText, "user text"},
+        };
+        for (const auto& [other, what] : others)
+            QVERIFY2(notification->text(other).isEmpty(),
+                     qPrintable(QString("its %1 is \"%2\"").arg(what, notification->text(other))));
+        QVERIFY(!notification->textInterface());
+        QVERIFY(!notification->valueInterface());
     }
 
     // A key brings one announcement, and the readout's own name change, so
