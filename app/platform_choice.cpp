@@ -3,23 +3,65 @@
 #include <QGuiApplication>
 
 #include <wayland-client.h>
+#include <xcb/xcb.h>
 
 #include <poll.h>
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 Q_LOGGING_CATEGORY(PlatformLog, "calculator.platform", QtWarningMsg)
 
 namespace {
 
-void NoteGlobal(void* offered, wl_registry*, std::uint32_t, const char* interface, std::uint32_t)
+// What the probe's one look at the globals learns.
+struct Globals {
+    bool Offered = false;
+    std::vector<wl_output*>* Outputs = nullptr;
+    std::vector<OutputScale>* Scales = nullptr;
+};
+
+void NoteScale(void* output, wl_output*, std::int32_t factor)
 {
+    static_cast<OutputScale*>(output)->Scale = factor;
+}
+
+void NoteMode(void* output, wl_output*, std::uint32_t flags, std::int32_t width, std::int32_t height, std::int32_t)
+{
+    if ((flags & WL_OUTPUT_MODE_CURRENT) != 0) {
+        static_cast<OutputScale*>(output)->Width = width;
+        static_cast<OutputScale*>(output)->Height = height;
+    }
+}
+
+void IgnoreGeometry(void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                    const char*, const char*, std::int32_t)
+{
+}
+void IgnoreDone(void*, wl_output*) {}
+
+// Bound at version 2, the first with the scale, so no later event comes.
+constexpr std::uint32_t OutputVersion = 2;
+constexpr wl_output_listener OutputListener = {IgnoreGeometry, NoteMode, IgnoreDone, NoteScale, nullptr, nullptr};
+
+void NoteGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t version)
+{
+    auto& globals = *static_cast<Globals*>(data);
     if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
-        *static_cast<bool*>(offered) = true;
+        globals.Offered = true;
+    if (globals.Outputs != nullptr && std::strcmp(interface, wl_output_interface.name) == 0
+        && version >= OutputVersion) {
+        auto* output = static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, OutputVersion));
+        globals.Scales->push_back({});
+        globals.Outputs->push_back(output);
+    }
 }
 
 void IgnoreGlobalRemoved(void*, wl_registry*, std::uint32_t) {}
@@ -80,6 +122,53 @@ bool PlatformArgument(int argc, char** argv)
     return false;
 }
 
+// A scale the user chose, or chose to have none, wins.
+bool UserScale()
+{
+    return Set("QT_SCALE_FACTOR") || Set("QT_SCREEN_SCALE_FACTORS") || std::getenv("QT_ENABLE_HIGHDPI_SCALING") != nullptr;
+}
+
+// The outputs' scales as QT_SCREEN_SCALE_FACTORS lists them, one a screen in
+// order, which Xwayland keeps; empty where every one is 1, and Qt is left
+// to the X server's DPI.
+std::string ScreenScaleFactors(const std::vector<OutputScale>& outputs)
+{
+    std::string factors;
+    bool scaled = false;
+    for (const OutputScale& output : outputs) {
+        std::array<char, 16> digits{};
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), output.Scale);
+        if (!factors.empty())
+            factors += ';';
+        factors.append(digits.data(), written.ptr);
+        scaled = scaled || output.Scale > 1;
+    }
+    return scaled ? factors : std::string();
+}
+
+// Whether an X client's pixels are the outputs' own: mutter lays Xwayland's
+// screen out in the outputs' pixels, and an X client must scale itself;
+// weston, and mutter with scaled framebuffers, lay it out in the
+// compositor's logical pixels (an output's pixels over its scale) and
+// enlarge every X window themselves, where a window scaled by Qt as well
+// would be twice too large again. The X screen then is smaller than a scaled
+// output's own pixels.
+bool XPixelsAreOutputPixels(const std::vector<OutputScale>& outputs)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    bool own = false;
+    if (xcb_connection_has_error(connection) == 0) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        own = screen != nullptr;
+        for (const OutputScale& output : outputs) {
+            if (own && output.Scale > 1)
+                own = screen->width_in_pixels >= output.Width && screen->height_in_pixels >= output.Height;
+        }
+    }
+    xcb_disconnect(connection);
+    return own;
+}
+
 // Enough for a compositor on a busy machine, which answers within a
 // millisecond on an idle one, and well inside the time the program takes to
 // start.
@@ -93,6 +182,8 @@ enum class Way : std::uint8_t { Qt, X, XThenWayland };
 struct Decision {
     Way Platform;
     const char* Why;
+    // Each Wayland output's scale, where the compositor was asked.
+    std::vector<OutputScale> Scales = {};
 };
 
 Decision Decide(int argc, char** argv)
@@ -105,7 +196,8 @@ Decision Decide(int argc, char** argv)
     if (Set("WAYLAND_SOCKET"))
         return {Way::Qt, "WAYLAND_SOCKET hands over a Wayland connection"};
     const bool x = Set("DISPLAY");
-    switch (ProbeServerDecorations(x ? Deadline : DeadlineWithoutX)) {
+    std::vector<OutputScale> scales;
+    switch (ProbeServerDecorations(x ? Deadline : DeadlineWithoutX, &scales)) {
     case ServerDecorations::NoCompositor:
         return {Way::Qt, "no Wayland compositor to connect to"};
     case ServerDecorations::Offered:
@@ -113,8 +205,14 @@ Decision Decide(int argc, char** argv)
     case ServerDecorations::NotOffered:
         if (!x)
             return {Way::Qt, "the Wayland compositor draws no window frames, but DISPLAY names no X server"};
+        // A window blurred for a low-vision user is worse than a maximize
+        // button in Qt's own title bar, which the window survives.
+        if (!ScreenScaleFactors(scales).empty() && !XPixelsAreOutputPixels(scales))
+            return {Way::Qt, "the Wayland compositor draws no window frames, but would enlarge an X window to its "
+                             "scale, blurred"};
         // Wayland stays the way out where the X server does not answer.
-        return {Way::XThenWayland, "the Wayland compositor draws no window frames, and DISPLAY names an X server"};
+        return {Way::XThenWayland, "the Wayland compositor draws no window frames, and DISPLAY names an X server",
+                std::move(scales)};
     case ServerDecorations::NoAnswer:
         break;
     }
@@ -136,16 +234,30 @@ Decision Decide(int argc, char** argv)
 
 }  // namespace
 
-ServerDecorations ProbeServerDecorations(std::chrono::milliseconds deadline)
+ServerDecorations ProbeServerDecorations(std::chrono::milliseconds deadline, std::vector<OutputScale>* scales)
 {
     const auto start = std::chrono::steady_clock::now();
     wl_display* display = wl_display_connect(nullptr);
     if (display == nullptr)
         return ServerDecorations::NoCompositor;
-    bool offered = false;
+    std::vector<wl_output*> outputs;
+    std::vector<OutputScale> found;
+    Globals globals;
+    if (scales != nullptr) {
+        globals.Outputs = &outputs;
+        globals.Scales = &found;
+    }
     wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &RegistryListener, &offered);
-    const Answer answer = Roundtrip(display, start + deadline);
+    wl_registry_add_listener(registry, &RegistryListener, &globals);
+    Answer answer = Roundtrip(display, start + deadline);
+    // The listeners are added before the next round trip, which brings each
+    // output's description; the vector no longer moves by then.
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        wl_output_add_listener(outputs[i], &OutputListener, &found[i]);
+    if (answer == Answer::Done && !outputs.empty())
+        answer = Roundtrip(display, start + deadline);
+    for (wl_output* output : outputs)
+        wl_output_destroy(output);
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
     qCDebug(PlatformLog, "the Wayland compositor %s after %.2f ms",
@@ -159,22 +271,35 @@ ServerDecorations ProbeServerDecorations(std::chrono::milliseconds deadline)
     case Answer::Done:
         break;
     }
-    return offered ? ServerDecorations::Offered : ServerDecorations::NotOffered;
+    if (scales != nullptr)
+        *scales = std::move(found);
+    return globals.Offered ? ServerDecorations::Offered : ServerDecorations::NotOffered;
 }
 
 // Logged as it is made: where Qt then cannot start, the program ends before
 // Forget(), and the line is what a bug report needs most.
 PlatformChoice::PlatformChoice(int argc, char** argv)
 {
-    const auto [platform, why] = Decide(argc, argv);
+    const auto [platform, why, scales] = Decide(argc, argv);
     const char* names = platform == Way::X ? "xcb" : platform == Way::XThenWayland ? "xcb;wayland" : nullptr;
     m_Chosen = names != nullptr && setenv("QT_QPA_PLATFORM", names, 1) == 0;
     qCDebug(PlatformLog, "platform %s: %s", m_Chosen ? names : "left to Qt", why);
+    // Through Xwayland, the compositor's scale reaches an X client only by
+    // the X settings service, which GNOME starts after Xwayland, and so often
+    // after the first X client. The compositor knows it from the start. Qt
+    // takes a screen's factor from this over the X server's DPI, so a DPI
+    // published as well is not counted twice.
+    if (const std::string factors = ScreenScaleFactors(scales); m_Chosen && !factors.empty() && !UserScale()) {
+        m_ScaleChosen = setenv("QT_SCREEN_SCALE_FACTORS", factors.c_str(), 1) == 0;
+        qCDebug(PlatformLog, "screen scales %s, the Wayland outputs'", factors.c_str());
+    }
 }
 
 void PlatformChoice::Forget() const
 {
     if (m_Chosen)
         unsetenv("QT_QPA_PLATFORM");
+    if (m_ScaleChosen)
+        unsetenv("QT_SCREEN_SCALE_FACTORS");
     qCDebug(PlatformLog) << "Qt opened platform" << QGuiApplication::platformName();
 }

@@ -1,9 +1,11 @@
 #include "calculator_accessible.h"
 
 #include "calculator.h"
+#include "calculator_key.h"
 #include "control_table.h"
 #include "picture_panel.h"
 #include "readout_label.h"
+#include "screen_extents.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -84,6 +86,56 @@ public:
     }
 };
 
+// An interface that tells where its control is in the display's pixels,
+// whatever the scale (screen_extents.h).
+template <typename Interface>
+class OnScreen : public Interface {
+public:
+    using Interface::Interface;
+
+    QRect rect() const override { return ScreenExtents(*this->widget(), Interface::rect()); }
+};
+
+// A key as Qt's own push button tells it: pressed while held down, pressed
+// by its action as by a click. Qt's own interface for it is not public, and
+// so cannot be told its place on the screen.
+class KeyAccessible : public QAccessibleWidget {
+public:
+    explicit KeyAccessible(CalculatorKey* key)
+        : QAccessibleWidget(key, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && Key().accessibleName().isEmpty())
+            return Key().text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = Key().isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (Key().isEnabled())
+            Key().animateClick();
+    }
+
+private:
+    CalculatorKey& Key() const { return *static_cast<CalculatorKey*>(widget()); }
+};
+
 QAccessibleInterface* CalculatorAccessibleFactory(const QString&, QObject* object)
 {
     // Qt's widgets answer to the class name of the nearest Qt class: the
@@ -91,13 +143,16 @@ QAccessibleInterface* CalculatorAccessibleFactory(const QString&, QObject* objec
     // frame, the role of a top-level window. Orca then takes the panel for
     // the window the keys are in, finds it never active, and drops the
     // focus changes of the keys on it. These answer to the object itself,
-    // before Qt's own factory is asked.
+    // before Qt's own factory is asked. Each tells where it is on the
+    // screen in the display's pixels, which Qt's own do not.
     if (auto* calculator = dynamic_cast<Calculator*>(object))
-        return new QAccessibleWidget(calculator, QAccessible::Window);
+        return new OnScreen<QAccessibleWidget>(calculator, QAccessible::Window);
     if (auto* panel = dynamic_cast<PicturePanel*>(object))
-        return new QAccessibleWidget(panel, QAccessible::Grouping);
+        return new OnScreen<QAccessibleWidget>(panel, QAccessible::Grouping);
     if (auto* readout = dynamic_cast<ReadoutLabel*>(object))
-        return new ReadoutAccessible(readout);
+        return new OnScreen<ReadoutAccessible>(readout);
+    if (auto* key = dynamic_cast<CalculatorKey*>(object))
+        return new OnScreen<KeyAccessible>(key);
     if (auto* announcement = qobject_cast<ResultAnnouncement*>(object))
         return new AnnouncementAccessible(announcement);
     return nullptr;

@@ -14,7 +14,11 @@
 // first) draw a key's outline in a shade darker than the window, which on a
 // dark or black window all but vanishes, so there the key is outlined in a
 // colour that stands out from it.
+// Known to Qt by its own class name, so that the window's accessible
+// interface for a key is asked before Qt's own for a push button.
 class CalculatorKey : public QPushButton {
+    Q_OBJECT
+
 public:
     using QPushButton::QPushButton;
 

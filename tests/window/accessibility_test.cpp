@@ -181,6 +181,25 @@ private Q_SLOTS:
         QCOMPARE(alike, QStringList());
     }
 
+    // A reader's or a switch user's "press" works a key as a click does, and
+    // a key held down is told to be pressed, as Qt's own push button tells it.
+    void keyIsPressedByItsActionAndHeldDown()
+    {
+        QVERIFY(Open());
+        QPushButton* seven = Key("Number7");
+        QAccessibleActionInterface* actions = Face(seven)->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(FindReadout(*m_Window)->text(), "7.");
+
+        QVERIFY(!Face(seven)->state().pressed);
+        seven->setDown(true);
+        QVERIFY(Face(seven)->state().pressed);
+        seven->setDown(false);
+    }
+
     // The readout is where a reader's status-bar command and its review of
     // the window look for the number, and the notification inside it is
     // what the reader speaks a result from.

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Opens the real calculator on a desktop nested in an Xvfb with one output at
+# scale 2 and no X settings service, as GNOME is before its settings service
+# has published the scale, and checks where the window opens and its size:
+#   compositor_scale.sh DESKTOP EXPECTED XFT_DPI PROGRAM [ARGUMENT...]
+# DESKTOP is mutter, which lays Xwayland out in the output's pixels, or
+# weston, which enlarges X windows to the scale itself. EXPECTED is the size,
+# WIDTHxHEIGHT, of the window on Xwayland in its pixels, or "wayland" for a
+# window opened on Wayland itself. With XFT_DPI
+# other than "-", an X settings service (xsettingsd) publishes that Xft/DPI
+# before the program starts, as GNOME's does once it runs. A screenshot of
+# the compositor's window goes to CALCULATOR_SHOTS, where that is set.
+set -euo pipefail
+desktop=$1 expected=$2 xft_dpi=$3
+shift 3
+
+# shellcheck source=SCRIPTDIR/../support/processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
+require_tools --or-fail "$desktop" Xwayland dbus-daemon Xvfb xdotool xprop
+title=$(project_setting CALCULATOR_WINDOW_TITLE)
+
+work=$(mktemp -d)
+cleanup() {
+    stop_started
+    rm -rf "$work"
+}
+trap cleanup EXIT
+failure_details() {
+    [ -s "$work/compositor.log" ] && sed 's/^/compositor: /' "$work/compositor.log" | tail -n 15
+    [ -s "$work/app.log" ] && sed 's/^/program: /' "$work/app.log" | tail -n 30
+}
+mkdir -m 700 "$work/runtime" "$work/home"
+export XDG_RUNTIME_DIR="$work/runtime"
+socket=calculator-scale
+start_xvfb "$work" || fail "no X server for the compositor"
+host_display=$DISPLAY
+unset DISPLAY
+
+client_display="" client_auth=""
+case $desktop in
+mutter)
+    start_in_background "$work/bus.log" dbus-daemon --session --nofork --print-address=1
+    wait_until 10 filled_or_gone "$work/bus.log" "$started_pid" || true
+    bus=$(head -n1 "$work/bus.log")
+    [ -n "$bus" ] || fail "no session bus for mutter"
+    start_in_background "$work/compositor.log" env HOME="$work/home" DBUS_SESSION_BUS_ADDRESS="$bus" \
+        DISPLAY="$host_display" MUTTER_DEBUG_DUMMY_MODE_SPECS=1600x1200 MUTTER_DEBUG_DUMMY_MONITOR_SCALES=2 \
+        mutter --nested --wayland --wayland-display="$socket"
+    compositor_pid=$started_pid
+    x_display() {
+        client_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$work/compositor.log")
+        [ -n "$client_display" ] || gone "$compositor_pid"
+    }
+    wait_until 20 x_display || true
+    client_auth=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n1)
+    ;;
+weston)
+    start_in_background "$work/compositor.log" env DISPLAY="$host_display" \
+        weston --backend=x11-backend.so --use-pixman --width=400 --height=300 --scale=2 \
+        --socket="$socket" --idle-time=0 --no-config --xwayland
+    compositor_pid=$started_pid
+    x_display() {
+        client_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/compositor.log")
+        [ -n "$client_display" ] || gone "$compositor_pid"
+    }
+    wait_until 20 x_display || true
+    ;;
+*) fail "unknown desktop $desktop" ;;
+esac
+[ -n "$client_display" ] || fail "$desktop started no Xwayland"
+socket_or_gone() { [ -S "$XDG_RUNTIME_DIR/$socket" ] || gone "$compositor_pid"; }
+wait_until 20 socket_or_gone || true
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "$desktop opened no Wayland socket"
+client() { DISPLAY=$client_display XAUTHORITY=$client_auth "$@"; }
+
+if [ "$xft_dpi" != - ]; then
+    require_tools --or-fail xsettingsd
+    echo "Xft/DPI $xft_dpi" >"$work/xsettingsd.conf"
+    start_in_background "$work/xsettingsd.log" client xsettingsd -c "$work/xsettingsd.conf"
+    owns() { grep -q "Took ownership of selection" "$work/xsettingsd.log" 2>/dev/null; }
+    wait_until 10 owns || fail "xsettingsd did not take the settings selection: $(cat "$work/xsettingsd.log")"
+fi
+
+start_in_background "$work/app.log" env -u QT_QPA_PLATFORM -u WAYLAND_SOCKET XDG_SESSION_TYPE=wayland \
+    QT_LOGGING_RULES=calculator.platform.debug=true WAYLAND_DISPLAY="$socket" DISPLAY="$client_display" \
+    XAUTHORITY="$client_auth" "$@"
+app_pid=$started_pid
+opened() { grep -q 'Qt opened platform' "$work/app.log" 2>/dev/null || gone "$app_pid"; }
+wait_until 20 opened || true
+platform=$(sed -n 's/.*Qt opened platform "\(.*\)"/\1/p' "$work/app.log")
+[ -n "$platform" ] || fail "the program did not start Qt"
+shot() {
+    if [ -n "${CALCULATOR_SHOTS:-}" ]; then
+        mkdir -p "$CALCULATOR_SHOTS"
+        sleep 0.5
+        DISPLAY=$host_display import -window root "$CALCULATOR_SHOTS/$desktop-scale2-dpi${xft_dpi/-/none}-$expected.png" \
+            2>/dev/null || true
+    fi
+}
+if [ "$expected" = wayland ]; then
+    shot
+    [ "$platform" = wayland ] || fail "the program opened on $platform on $desktop at scale 2, not on Wayland"
+    exit 0
+fi
+[ "$platform" = xcb ] || fail "the program opened on $platform on $desktop at scale 2, not on X"
+window=""
+window_or_gone() {
+    window=$(client xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] || gone "$app_pid"
+}
+wait_until 20 window_or_gone || true
+[ -n "$window" ] || fail "no window titled \"$title\" on Xwayland"
+# The size it is mapped with, its first frame's.
+eval "$(client xdotool getwindowgeometry --shell "$window")"
+shot
+[ "${WIDTH}x$HEIGHT" = "$expected" ] || fail "the window is ${WIDTH}x$HEIGHT on $desktop at scale 2, not $expected"
