@@ -11,8 +11,9 @@
 set -euo pipefail
 program=$1 scale=$2 screenshot=$3 places=$4
 
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=SCRIPTDIR/../support/processes.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
+source "$here/../support/processes.sh"
 require_tools Xvfb xdotool import xclip
 
 work=$(mktemp -d)
@@ -27,8 +28,13 @@ failure_details() { sed 's/^/program: /' "$work/app.log"; }
 start_xvfb "$work" || fail "no X server"
 mkdir -m 700 "$work/runtime"
 
+# Through scripts/open, as scripts/run opens it, and with no session bus
+# from the caller: it gets one of its own that ends with it. Everything
+# started for it carries this run's folder in its environment, so that
+# what outlives it can be found.
 start_in_background "$work/app.log" \
-    env XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$program"
+    env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+    QT_SCALE_FACTOR="$scale" SMOKE_TEST_FOLDER="$work" "$here/../../scripts/open" "$program"
 app_pid=$started_pid
 
 window=""
@@ -38,6 +44,11 @@ window_or_gone() {
 }
 wait_until 10 window_or_gone || fail "no window titled \"$(project_setting CALCULATOR_WINDOW_TITLE)\" appeared"
 [ -n "$window" ] || fail "the program exited before showing its window"
+program_pid=$(xdotool getwindowpid "$window")
+# Without an address of its own, libdbus would start a bus through
+# dbus-launch that stays as long as the display does.
+grep -qz '^DBUS_SESSION_BUS_ADDRESS=.' "/proc/$program_pid/environ" ||
+    fail "the program was opened without a session bus of its own"
 
 # Device pixels for a point given in the window's own pixels.
 at() { echo $(($1 * scale)) $(($2 * scale)); }
@@ -70,7 +81,7 @@ press() {
     done
 }
 
-windows_up() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+windows_up() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
 menu_open() { [ "$(windows_up)" -gt 1 ]; }
 menu_closed() { [ "$(windows_up)" -le 1 ]; }
 clipboard_filled() {
@@ -122,3 +133,17 @@ stop "${started_pids[0]}"
 wait_until 10 gone "$app_pid" || fail "the program runs on without its X server"
 grep -q 'The X11 connection broke' "$work/app.log" || fail "Qt's warning that the X server went away did not reach stderr"
 echo "Qt's warning after start-up reached stderr"
+
+# Whether no process carries this run's folder in its environment; the
+# ones that do are left in $remaining.
+none_left() {
+    remaining=$(grep -lsz "^SMOKE_TEST_FOLDER=$work\$" /proc/[0-9]*/environ | cut -d/ -f3 | tr '\n' ' ' || true)
+    [ -z "$remaining" ]
+}
+remaining=""
+wait_until 10 none_left || true
+if [ -n "$remaining" ]; then
+    for pid in $remaining; do ps -o pid=,args= -p "$pid" >&2 || true; done
+    fail "processes left running after the program ended"
+fi
+echo "nothing left running after the program"
