@@ -4,6 +4,8 @@
 #include <unicode/rbnf.h>
 #include <unicode/unistr.h>
 
+#include <QRegularExpression>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -74,11 +76,72 @@ QString KanjiToKana(const QString& kanji)
     return kana;
 }
 
+// Where ICU's rules, checked against num2words and the languages' own
+// usage, say another number than the one meant, or say it wrongly enough
+// to trip a listener.
+// - Ukrainian: "більйон" for 10^12. Ukraine counts on the short scale,
+//   мільйон, мільярд, трильйон, as Russian does; a listener hears більйон
+//   as "billion", 10^9.
+// - Czech: "jeden tisíc" and "jedna miliarda" where a number begins with
+//   them, said "tisíc" and "miliarda"; the wrong gender of "one" before
+//   "tisíc" and "miliarda" elsewhere ("jedna tisíc", "jeden miliarda").
+// - Arabic: the singular after three to ten millions, milliards and
+//   trillions ("عشرة مليون"), where the language counts in the plural, as
+//   the rules already do for thousands ("ثلاثة آلاف"); hundreds as two
+//   words ("أربعة مائة" for أربعمائة); إثنا for اثنا, and ترليون for تريليون,
+//   each of which the voice says otherwise.
+// - Portuguese (Portugal): "um mil milhões" for 10^9, said "mil milhões".
+QString Corrected(const QString& language, QString words)
+{
+    if (language == QLatin1String("ar")) {
+        words.replace(QStringLiteral("ترليون"), QStringLiteral("تريليون"));
+        words.replace(QStringLiteral("إثن"), QStringLiteral("اثن"));
+        static const std::array<const char16_t*, 7> Hundreds{u"ثلاث", u"أربع", u"خمس", u"ست", u"سبع", u"ثمان", u"تسع"};
+        for (const char16_t* digit : Hundreds) {
+            const QString unit = QString::fromUtf16(digit);
+            words.replace(unit + (unit == QStringLiteral("ثمان") ? QStringLiteral("ية") : QStringLiteral("ة"))
+                              + QStringLiteral(" مائة"),
+                          unit + QStringLiteral("مائة"));
+        }
+        static const QRegularExpression fewMillions(
+            QStringLiteral("(^|\\s|و)(ثلاثة|أربعة|خمسة|ستة|سبعة|ثمانية|تسعة|عشرة) (مليون|مليار|تريليون)(?=\\s|$)"));
+        QString plural;
+        qsizetype from = 0;
+        for (QRegularExpressionMatchIterator it = fewMillions.globalMatch(words); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const QString unit = match.captured(3);
+            plural += QStringView(words).sliced(from, match.capturedStart(3) - from);
+            plural += unit == QStringLiteral("مليون") ? QStringLiteral("ملايين") : unit + QStringLiteral("ات");
+            from = match.capturedEnd(3);
+        }
+        plural += QStringView(words).sliced(from);
+        words = plural;
+    }
+    if (language == QLatin1String("pt_PT") && words.startsWith(QStringLiteral("um mil milhões")))
+        words.remove(0, 3);
+    if (language == QLatin1String("uk"))
+        words.replace(QStringLiteral("більйон"), QStringLiteral("трильйон"));
+    if (language == QLatin1String("cs")) {
+        words.replace(QStringLiteral("jedna tisíc"), QStringLiteral("jeden tisíc"));
+        words.replace(QStringLiteral("jeden miliarda"), QStringLiteral("jedna miliarda"));
+        // One word after the "one": a round thousand, million, milliard.
+        const qsizetype space = words.indexOf(QLatin1Char(' '));
+        if ((words.startsWith(QStringLiteral("jeden ")) || words.startsWith(QStringLiteral("jedna ")))
+            && words.indexOf(QLatin1Char(' '), space + 1) < 0)
+            words.remove(0, space + 1);
+    }
+    return words;
+}
+
 }  // namespace
 
 struct NumberWords::Rules {
     Wording form = Wording::Digits;
+    QString language;
     bool kana = false;
+    // Chinese: ICU says 兆 for 10^12, which in mainland usage is also 10^6;
+    // 10^12 is 万亿, and numbers above it count 亿 in 万.
+    bool tenThousandHundredMillions = false;
     std::unique_ptr<icu::RuleBasedNumberFormat> spellOut;
     // The groups of a long number, each said once and then kept: a hundred
     // thousand typed digits are 33,334 of them.
@@ -88,6 +151,15 @@ struct NumberWords::Rules {
     {
         if (!spellOut)
             return QString::number(number);
+        constexpr std::int64_t HundredMillion = 100'000'000;
+        if (tenThousandHundredMillions && number >= HundredMillion * 10'000) {
+            const std::int64_t low = number % HundredMillion;
+            QString words = Said(number / HundredMillion) + QStringLiteral("亿");
+            // A gap below the 亿 is said as 零, as in 一万亿零五.
+            if (low > 0)
+                words += (low < HundredMillion / 10 ? QStringLiteral("零") : QString()) + Said(low);
+            return words;
+        }
         icu::UnicodeString text;
         spellOut->format(number, text);
         QString words = QString::fromUtf16(text.getBuffer(), text.length());
@@ -97,6 +169,7 @@ struct NumberWords::Rules {
         // Ukrainian's apostrophe, written U+02BC, splits a word for the
         // voice; U+2019 it reads as part of it.
         words.replace(QChar(0x02BC), QChar(0x2019));
+        words = Corrected(language, words);
         return kana ? KanjiToKana(words) : words;
     }
 };
@@ -105,7 +178,9 @@ NumberWords::NumberWords(const QString& language)
     : m_Rules(std::make_unique<Rules>())
 {
     m_Rules->form = FormOf(language);
+    m_Rules->language = language;
     m_Rules->kana = language == QLatin1String("ja");
+    m_Rules->tenThousandHundredMillions = language == QLatin1String("zh_CN");
     if (m_Rules->form != Wording::Words)
         return;
     UErrorCode status = U_ZERO_ERROR;

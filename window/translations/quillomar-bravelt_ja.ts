@@ -118,7 +118,7 @@
     <message>
         <source>point</source>
         <extracomment>Spoken by a screen reader in place of a full stop that separates a number&apos;s whole part from its fraction, after each key: &quot;12 point 5&quot;. One word as a listener says it in a number, not a punctuation mark&apos;s name.</extracomment>
-        <translation>点</translation>
+        <translation>てん</translation>
     </message>
     <message>
         <source>comma</source>
