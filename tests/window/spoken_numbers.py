@@ -28,8 +28,8 @@ def phonemes(voice, text):
                           check=True).stdout
     said = re.sub(r"[\s'_:!,|]+", "", said)
     # English "and" is said weakly inside a number the voice reads, fully as
-    # a word written out: the same word.
-    return said.replace("and", "@n") if voice == "en" else said
+    # a word written out, and "forty" with another vowel: the same words.
+    return said.replace("and", "@n").replace("fO@", "fo@") if voice == "en" else said
 
 
 def main():
@@ -47,7 +47,7 @@ def main():
         for line in lines:
             if line.startswith("#") or not line.strip():
                 continue
-            language, voice, separator, readout, source, reference = line.rstrip("\n").split("\t")
+            language, voice, separator, readout, source, reference, _note = line.rstrip("\n").split("\t")
             rows.setdefault(language, []).append((voice, separator, readout, source, reference))
     failures = []
     codes = {"cs": "cz", "pt_PT": "pt"}
