@@ -47,5 +47,12 @@ int main(int argc, char* argv[])
     for (long i = 0; i < typed; ++i)
         one->click();
     calculator.show();
+    // The AT-SPI bridge may switch it off again when it finds no screen
+    // reader; a run that measured nothing of the kind says so.
+    if (accessible)
+        QObject::connect(one, &QPushButton::clicked, [] {
+            if (!QAccessible::isActive())
+                qFatal("accessibility is off");
+        });
     return QApplication::exec();
 }
