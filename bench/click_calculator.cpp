@@ -12,6 +12,7 @@
 // bridge pulls, without a screen reader's own costs.
 
 #include "calculator.h"
+#include "user_language.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -40,6 +41,9 @@ int main(int argc, char* argv[])
         platform->setActive(true);
     }
 
+    // As the program does, so that a screen reader's answers are in the
+    // language LANGUAGE names.
+    InstallUserLanguage();
     Calculator calculator;
     auto* one = calculator.findChild<QPushButton*>(QStringLiteral("Number1"));
     if (!one)
