@@ -34,12 +34,6 @@ int main(int argc, char* argv[])
             typed = std::strtol(argv[i + 1], nullptr, 10);
         accessible = accessible || std::strcmp(argv[i], "--accessible") == 0;
     }
-    if (accessible) {
-        QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        if (!platform)
-            return 1;
-        platform->setActive(true);
-    }
 
     // As the program does, so that a screen reader's answers are in the
     // language LANGUAGE names.
@@ -50,6 +44,14 @@ int main(int argc, char* argv[])
         return 1;
     for (long i = 0; i < typed; ++i)
         one->click();
+    // Switched on once the number is there: typing it with a screen reader
+    // listening would answer every one of its digits.
+    if (accessible) {
+        QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        if (!platform)
+            return 1;
+        platform->setActive(true);
+    }
     calculator.show();
     // The AT-SPI bridge may switch it off again when it finds no screen
     // reader; a run that measured nothing of the kind says so.
