@@ -369,6 +369,10 @@ if [ "$run" = german-keyboard ]; then
     # expectation, not taken from the translation it checks.
     declare -A german=([C]="alles löschen" [1]=eins [2]=zwei [3]=drei [5]="fünf" [6]=sechs [9]=neun [0]=null
         [+]=plus [/]="geteilt durch" [X]=mal [=]=gleich [%]=Prozent)
+    # A number said on its own in German words, as Orca ends it.
+    said() { echo "(^| )$1\\.? "; }
+    # A part of every German number in words.
+    german_number="(null|ein|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|zig|ßig|hundert|tausend)"
     read_places
     start_in_background "$work/app.log" env -u LC_ALL LANG=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$program"
     expect "^[^0-9]*${german[C]} Druckknopf" "\"${german[C]}\", the first key, when the window opens"
@@ -393,50 +397,57 @@ if [ "$run" = german-keyboard ]; then
     # Each digit is answered with the number typed so far, an operator key
     # with the number it takes or gives.
     press 1
-    expect "^[^0-9]*$(number 1)" "\"1\" on pressing 1"
+    expect "^[^0-9]*$(said eins)" "\"eins\" on pressing 1"
     press 2
-    expect "^[^0-9]*$(number 12)" "the number so far, \"12\", on pressing 2"
+    expect "^[^0-9]*$(said zwölf)" "the number so far, \"zwölf\", on pressing 2"
     press +
-    expect "^[^0-9]*$(number 12)" "\"12\" on pressing +"
+    expect "^[^0-9]*$(said zwölf)" "\"zwölf\" on pressing +"
     press 3
-    expect "^[^0-9]*$(number 3)" "\"3\" on pressing 3"
+    expect "^[^0-9]*$(said drei)" "\"drei\" on pressing 3"
     press '='
-    expect "^[^0-9]*$(number 15)" "the result, \"15\", on pressing ="
+    expect "^[^0-9]*$(said fünfzehn)" "the result, \"fünfzehn\", on pressing ="
     press 6
-    expect "^[^0-9]*$(number 6)" "\"6\" on pressing 6"
+    expect "^[^0-9]*$(said sechs)" "\"sechs\" on pressing 6"
     press /
-    expect "^[^0-9]*$(number 6)" "\"6\" on pressing /"
+    expect "^[^0-9]*$(said sechs)" "\"sechs\" on pressing /"
     press 0
-    expect "^[^0-9]*$(number 0)" "\"0\" on pressing 0"
+    expect "^[^0-9]*$(said null)" "\"null\" on pressing 0"
     press '='
     expect "Calculator.*Can't divide by zero.*OK Druckknopf" "the division-by-zero warning on pressing ="
     # Escape closes the box as OK would, and the "=" finishes.
     xdotool key Escape
     # The "=" key takes the focus back, and its readout is spoken, in
     # either order.
-    expect "gleich Druckknopf.*$(number 6)|$(number 6).*gleich Druckknopf" "\"6\" and the \"=\" key again once the box is closed with Escape"
+    expect "gleich Druckknopf.*$(said sechs)|$(said sechs).*gleich Druckknopf" "\"sechs\" and the \"=\" key again once the box is closed with Escape"
     # Beyond the calculator's range in a few keys: "+ % =" squares the
     # readout and divides it by a hundred, so six rounds take ten nines
     # past it.
     press 9
-    for nines in 9 99 999 9999 99999 999999 9999999 99999999 999999999; do
-        expect "^[^0-9]*$(number $nines)" "the number so far, \"$nines\", on pressing 9"
-        xdotool key space
+    # The German words for the nines, as num2words writes them.
+    nines=(neun neunundneunzig neunhundertneunundneunzig neuntausendneunhundertneunundneunzig
+        neunundneunzigtausendneunhundertneunundneunzig
+        neunhundertneunundneunzigtausendneunhundertneunundneunzig
+        "neun Millionen neunhundertneunundneunzigtausendneunhundertneunundneunzig"
+        "neunundneunzig Millionen neunhundertneunundneunzigtausendneunhundertneunundneunzig"
+        "neunhundertneunundneunzig Millionen neunhundertneunundneunzigtausendneunhundertneunundneunzig"
+        "neun Milliarden neunhundertneunundneunzig Millionen neunhundertneunundneunzigtausendneunhundertneunundneunzig")
+    for ((n = 0; n < ${#nines[@]}; n++)); do
+        expect "^[^0-9]*$(said "${nines[n]}")" "the number so far, $((n + 1)) nines, on pressing 9"
+        ((n + 1 < ${#nines[@]})) && xdotool key space
     done
-    expect "^[^0-9]*$(number 9999999999)" "the number so far, \"9999999999\", on pressing 9"
     for round in 1 2 3 4 5 6; do
         press +
-        expect "[0-9]" "the number \"+\" takes in round $round"
+        expect "${german_number}[^.]*\. $" "the number \"+\" takes in round $round"
         press %
-        expect "[0-9]" "its hundredths in round $round"
+        expect "${german_number}[^.]*\. $" "its hundredths in round $round"
         press '='
-        # The separator as the German word, the fraction digit by digit;
-        # speech-dispatcher says the "+" itself.
-        ((round < 6)) && expect "[0-9] Komma( [0-9])+ E plus [0-9]+" "the result in powers of ten after round $round"
+        # The separator as the German word, the fraction digit by digit,
+        # the exponent as a power of ten.
+        ((round < 6)) && expect "Komma( [0-9])+ mal zehn hoch [^0-9 ]+" "the result in powers of ten after round $round"
     done
     expect "Calculator.*Die Zahl ist zu groß für den Rechner.*OK Druckknopf" "the too-large warning, in German"
     xdotool key Escape
-    expect "gleich Druckknopf.*E plus 257|E plus 257.*gleich Druckknopf" "the result before, \"9,999999968E+257\", and the \"=\" key once the box is closed"
+    expect "gleich Druckknopf.*zehn hoch zweihundertsiebenundfünfzig|zehn hoch zweihundertsiebenundfünfzig.*gleich Druckknopf" "the result before, \"9,999999968E+257\", and the \"=\" key once the box is closed"
     echo "PASS: Orca spoke the German names, what every key pressed from the keyboard did, and both warnings"
     exit 0
 fi
