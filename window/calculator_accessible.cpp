@@ -183,7 +183,7 @@ QString SpokenReadout(const QString& readout, const QString& separator, Heard he
     if (!rest.isEmpty())
         return readout;
 
-    const auto signed_ = [](bool minus, const QString& number) {
+    const auto withSign = [](bool minus, const QString& number) {
         //: Spoken by a screen reader for a negative number, %1 being the number: "minus 5", "minus 2 point
         //: 5". Also the sign of a negative power of ten: "1 times ten to the power of minus 5".
         return minus ? QCoreApplication::translate("SpokenNumber", "minus %1").arg(number) : number;
@@ -203,8 +203,8 @@ QString SpokenReadout(const QString& readout, const QString& separator, Heard he
         //: the number before the "E", as "9 point 9 9", %2 the power of ten, as "21" or "minus 5". Say it as
         //: a listener of the language says a power of ten.
         spoken = QCoreApplication::translate("SpokenNumber", "%1 times ten to the power of %2")
-                     .arg(spoken, signed_(exponentNegative, words.Whole(exponent)));
-    return signed_(negative, spoken);
+                     .arg(spoken, withSign(exponentNegative, words.Whole(exponent)));
+    return withSign(negative, spoken);
 }
 
 ResultAnnouncement::ResultAnnouncement(QWidget* readout)

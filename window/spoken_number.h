@@ -21,9 +21,9 @@ public:
     NumberWords(const NumberWords&) = delete;
     NumberWords& operator=(const NumberWords&) = delete;
 
-    // `digits`, only ASCII digits, as heard. Up to fifteen digits, every
-    // number a result can be written with, it is said as one number; a
-    // longer one, only ever typed, in groups of three as thousands are
+    // `digits`, only ASCII digits, as heard. Up to fifteen digits, the most
+    // a double holds exactly, it is said as one number; a longer one, only
+    // ever typed, in groups of three as thousands are
     // grouped ("1234567890123456" as "1 234 567 890 123 456"), each said as
     // a number of its own: no language's rules reach that far, and groups
     // are what a listener can follow.
