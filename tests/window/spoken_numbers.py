@@ -59,10 +59,10 @@ def main():
             if source == "num2words":
                 kwargs = {"reading": True} if language == "ja" else {}
                 written = num2words(int(readout), lang=codes.get(language, language), **kwargs)
-                if language != "en" and written != reference:
+                if written != reference:
                     failures.append(f"{language} {readout}: the table says {reference!r}, num2words {written!r}")
-                elif language == "en" and written != reference:
-                    failures.append(f"en {readout}: the table says {reference!r}, num2words {written!r}")
+    # Each language's readouts through the program in that language, and
+    # what the voice says for them and for the reference.
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         def one(language):
             separator = rows[language][0][1]
