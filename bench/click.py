@@ -16,6 +16,8 @@ The long numbers are typed by bench_click_calculator through the window's
 own "1" key before the window is shown (see bench/click_calculator.cpp);
 every timed click is real input, on the "1" and "2" keys in turn, so the
 number grows by one digit a click and its shown end changes every time.
+The rows marked "a11y" run with accessibility switched on as a screen reader
+switches it, so that every key also builds its spoken answer.
 Where those keys and the readout are, in the calculator and the floor alike,
 comes from the tests' key list through its printer, window_key_places.
 xcalc's display holds only a few digits, so xcalc is measured with a short
@@ -58,6 +60,8 @@ def parse_args():
     parser.add_argument("--clicks", type=int, default=40, help="timed clicks a launch, after 10 untimed")
     parser.add_argument("--lengths", default="1,1000,10000,100000",
                         help="digits typed into the calculator before timing, comma-separated")
+    parser.add_argument("--accessible-lengths", default="1,100000",
+                        help="the same, with accessibility on as a screen reader switches it, comma-separated")
     parser.add_argument("--also", action="append", default=[], metavar="NAME=PATH",
                         help="click another build of bench_click_calculator too, at the first length")
     parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE",
@@ -96,6 +100,8 @@ def launches(args):
     found = []
     if os.access(calculator, os.X_OK):
         found += [(f"calculator {n:,}", qt_keys, [calculator, "--typed", str(n)]) for n in lengths]
+        found += [(f"calculator {n:,} a11y", qt_keys, [calculator, "--typed", str(n), "--accessible"])
+                  for n in (int(n) for n in args.accessible_lengths.split(",") if n)]
     else:
         print(f"note: {calculator} is not built and is left out", file=sys.stderr)
     for item in args.also:

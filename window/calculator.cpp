@@ -6,6 +6,8 @@
 #include "picture_panel.h"
 #include "png_image.h"
 #include "readout_label.h"
+#include "spoken_number.h"
+#include "user_language.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -208,9 +210,13 @@ void Calculator::AnnounceReadout(Heard heard)
     if (!QAccessible::isActive())
         return;
     const QString readout = QString::fromStdString(m_Engine.ReadoutText());
-    // The separator the key worked in: asking the desktop again could hear
-    // a setting changed meanwhile, and speak a number other than the one shown.
-    m_Announcement->Announce(SpokenReadout(readout, QString::fromStdString(m_Engine.DecimalSeparator()), heard));
+    if (!m_NumberWords)
+        m_NumberWords = std::make_unique<NumberWords>(UserLanguage());
+    // The separator the readout is written with, as the engine knows it:
+    // asking the desktop again could hear a setting changed meanwhile, and
+    // an operand shown again keeps the separator it was typed with.
+    m_Announcement->Announce(
+        SpokenReadout(readout, QString::fromStdString(m_Engine.ReadoutSeparator()), heard, *m_NumberWords));
 }
 
 void Calculator::ShowWarning(const std::string& message, const std::string& title)

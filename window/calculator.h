@@ -5,12 +5,14 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class QMessageBox;
 class QPushButton;
 class PicturePanel;
 class ReadoutLabel;
+class NumberWords;
 class ResultAnnouncement;
 struct ControlSpec;
 enum class Heard : std::uint8_t;
@@ -46,6 +48,8 @@ private:
     PicturePanel* m_Picture1 = nullptr;
     ReadoutLabel* m_Readout = nullptr;
     ResultAnnouncement* m_Announcement = nullptr;
+    // How numbers are said, made at the first answer a screen reader hears.
+    std::unique_ptr<NumberWords> m_NumberWords;
     QPushButton* m_DecimalKey = nullptr;
     // The table's name for the decimal key, the one for a full stop, and
     // the separator the key is named for now.

@@ -6,6 +6,7 @@
 #include "picture_panel.h"
 #include "readout_label.h"
 #include "screen_extents.h"
+#include "spoken_number.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -197,25 +198,68 @@ QString DecimalKeyName(const QString& separator, const QString& pointName)
     return QCoreApplication::translate("Calculator", "decimal separator", "the key");
 }
 
-QString SpokenReadout(const QString& readout, const QString& separator, Heard heard)
+QString SpokenReadout(const QString& readout, const QString& separator, Heard heard, const NumberWords& words)
 {
-    const qsizetype at = separator.isEmpty() ? -1 : readout.indexOf(separator);
-    // A readout of the separator alone has no number to say it in.
-    if (at <= 0)
+    // The readout's parts: a sign, the whole part, the separator and the
+    // fraction, and the exponent with its sign. Anything else, a separator
+    // alone or another desktop's separator in a number being typed, is
+    // given as it stands.
+    QStringView rest(readout);
+    const auto digitsAtStart = [&rest] {
+        qsizetype count = 0;
+        while (count < rest.size() && rest[count] >= QLatin1Char('0') && rest[count] <= QLatin1Char('9'))
+            ++count;
+        const QStringView digits = rest.first(count);
+        rest = rest.sliced(count);
+        return digits;
+    };
+    const bool negative = rest.startsWith(QLatin1Char('-'));
+    if (negative)
+        rest = rest.sliced(1);
+    const QStringView whole = digitsAtStart();
+    if (whole.isEmpty())
         return readout;
-    const QStringView whole = QStringView(readout).first(at);
-    const QStringView fraction = QStringView(readout).sliced(at + separator.size());
-    if (fraction.isEmpty() && heard == Heard::Readout)
-        return whole.toString();
-    QString spoken = whole.toString() + QLatin1Char(' ') + SeparatorWord(separator);
-    qsizetype digits = 0;
-    for (; digits < fraction.size() && fraction[digits].isDigit(); ++digits)
-        spoken += QLatin1Char(' ') + fraction[digits];
-    if (digits < fraction.size()) {
-        spoken += QLatin1Char(' ');
-        spoken += fraction.sliced(digits);
+    const bool separated = !separator.isEmpty() && rest.startsWith(separator);
+    QStringView fraction;
+    if (separated) {
+        rest = rest.sliced(separator.size());
+        fraction = digitsAtStart();
     }
-    return spoken;
+    QStringView exponent;
+    bool exponentNegative = false;
+    if (rest.startsWith(QLatin1Char('E')) && rest.size() > 2
+        && (rest[1] == QLatin1Char('+') || rest[1] == QLatin1Char('-'))) {
+        exponentNegative = rest[1] == QLatin1Char('-');
+        rest = rest.sliced(2);
+        exponent = digitsAtStart();
+        if (exponent.isEmpty())
+            return readout;
+    }
+    if (!rest.isEmpty())
+        return readout;
+
+    const auto withSign = [](bool minus, const QString& number) {
+        //: Spoken by a screen reader for a negative number, %1 being the number: "minus 5", "minus 2 point
+        //: 5". Also the sign of a negative power of ten: "1 times ten to the power of minus 5".
+        return minus ? QCoreApplication::translate("SpokenNumber", "minus %1").arg(number) : number;
+    };
+    QString spoken = words.Whole(whole);
+    if (separated && (!fraction.isEmpty() || heard == Heard::ReadoutAsTyped)) {
+        spoken += QLatin1Char(' ');
+        spoken += SeparatorWord(separator);
+        spoken.reserve(spoken.size() + 2 * fraction.size());
+        for (QChar digit : fraction) {
+            spoken += QLatin1Char(' ');
+            spoken += digit;
+        }
+    }
+    if (!exponent.isNull())
+        //: Spoken by a screen reader for a number the readout shows with an exponent, "9.99E+21": %1 is
+        //: the number before the "E", as "9 point 9 9", %2 the power of ten, as "21" or "minus 5". Say it as
+        //: a listener of the language says a power of ten.
+        spoken = QCoreApplication::translate("SpokenNumber", "%1 times ten to the power of %2")
+                     .arg(spoken, withSign(exponentNegative, words.Whole(exponent)));
+    return withSign(negative, spoken);
 }
 
 ResultAnnouncement::ResultAnnouncement(QWidget* readout)

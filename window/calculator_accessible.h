@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class NumberWords;
 class QWidget;
 enum class Heard : std::uint8_t;
 
@@ -17,22 +18,25 @@ enum class Heard : std::uint8_t;
 // calls do nothing.
 void InstallCalculatorAccessibility();
 
-// What a screen reader is given to speak of the readout after a key. The
-// separator is said as a word in the listener's language, the word for the
-// separator in use ("12 point 5", "12 comma 5"): a speech server's symbol
-// processing splits "12,5" into "12" and ",5", and a synthesizer says
-// nothing at all for "٫", so left as a character the number heard is
-// not the number shown. The fraction's digits are said one by one, as a
-// synthesizer says them after a point ("0.333" is "zero point three three
-// three", not "zero point three hundred and thirty-three"). The separator
-// that ends a number still being typed ("78.") shows only that no fraction
-// has been typed yet, and is left out, except for the decimal key's own
-// answer, which would otherwise sound like no key at all: "78 point".
-// Everything else is the readout as it stands ("-5", "1E+16").
+// What a screen reader is given to speak of the readout after a key, in
+// the listener's language, so that the number heard is the number shown.
+// The whole part, and an exponent, are said in the form `words` gives the
+// language (words where the voice would misread the digits). The separator
+// is said as a word, the word for the separator in use ("12 point 5", "12
+// comma 5"): a speech server's symbol processing splits "12,5" into "12"
+// and ",5", and a synthesizer says nothing at all for "٫". The fraction's
+// digits are said one by one, as a synthesizer says them after a point
+// ("0.333" is "zero point three three three", not "zero point three
+// hundred and thirty-three"). The separator that ends a number still being
+// typed ("78.") shows only that no fraction has been typed yet, and is left
+// out, except for the decimal key's own answer, which would otherwise sound
+// like no key at all: "78 point". A sign is said as a word, and the
+// exponent form as a power of ten: "1E-05" is "1 times ten to the power of
+// minus 5", not a letter "E". Anything else is the readout as it stands.
 // What the readout shows, its accessible name and so a braille display's
 // line and a review of the window, stays the exact text, digits and
-// separator; only this spoken text carries the word.
-QString SpokenReadout(const QString& readout, const QString& separator, Heard heard);
+// separator; only this spoken text carries the words.
+QString SpokenReadout(const QString& readout, const QString& separator, Heard heard, const NumberWords& words);
 
 // The separator as a word in a spoken number: "point", "comma", or, for any
 // other separator, what it is, "decimal separator". In the user's language.

@@ -7,13 +7,21 @@
 
 namespace {
 
-void Install(const QLocale& locale, const QString& name, const QString& folder)
+QString& Language()
+{
+    static QString language = QStringLiteral("en");
+    return language;
+}
+
+QTranslator* Install(const QLocale& locale, const QString& name, const QString& folder)
 {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(locale, name, QStringLiteral("_"), folder))
+    if (translator->load(locale, name, QStringLiteral("_"), folder)) {
         QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return translator;
+    }
+    delete translator;
+    return nullptr;
 }
 
 }  // namespace
@@ -23,8 +31,14 @@ void InstallUserLanguage()
     const QLocale locale;
     // A language without a translation leaves the texts English; the
     // calculator works the same.
-    Install(locale, QStringLiteral("quillomar-bravelt"), QStringLiteral(CALCULATOR_TRANSLATIONS));
+    if (QTranslator* own = Install(locale, QStringLiteral("quillomar-bravelt"), QStringLiteral(CALCULATOR_TRANSLATIONS)))
+        Language() = own->language();
     // Debian ships these in qt6-translations-l10n; without it the buttons
     // stay English and nothing else changes.
     Install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QString UserLanguage()
+{
+    return Language();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Puts the calculator's own texts and Qt's (the message box's buttons, the
 // context menu's layout direction) into the user's language: the first of
 // the desktop's UI languages (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG) that
@@ -9,3 +11,7 @@
 // before the window is. The decimal separator does not come from here: it
 // follows the numeric locale alone.
 void InstallUserLanguage();
+
+// The language of the program's translation in use, as the translations
+// name it ("de", "pt_BR"); "en" where the texts stayed English.
+QString UserLanguage();

@@ -12,8 +12,9 @@
 # The first run clicks, in English texts with a German user's decimal
 # comma. The second is a German user's from the keyboard alone, with the
 # program's own translations and Qt's. The third is a user of LANGUAGE
-# (en, de, ru, ar, ko) typing 1 2 . 5 + 3 = from the keyboard, with Orca
-# and the program in that language and its numbers:
+# (en, de, ru, ar, ko) typing 1 2 . 5 + 3 =, then 10^9, times 10^12 and
+# 1 / 100000, from the keyboard, with Orca and the program in that
+# language and its numbers:
 # what reaches the voice, after speech-dispatcher's symbol processing, is
 # spoken through espeak-ng, and what espeak-ng would say is compared with
 # what it says for the number written as a listener of the language says
@@ -218,7 +219,6 @@ expect() {
     match() { since | grep -iE -- "$pattern" >/dev/null; }
     wait_until 15 match || fail "Orca did not say $what (/$pattern/); since the last step it said: '$(since)'"
     echo "ok: $what: $(since)"
-    answer_from=$seen
     seen=$(stat -c %s "$spoken")
 }
 
@@ -256,26 +256,73 @@ read_places() {
 
 if [ "$run" = spoken-numbers ]; then
     # What a listener of the language hears after each of the keys
-    # 1 2 . 5 + 3 =, written as the listener says it: the test's own
+    # 1 2 . 5 + 3 =, written as the listener says it, in words where the
+    # program says the number in words: the test's own
     # expectation, not taken from the translation it checks. Also the
-    # decimal key's name, heard as the focus reaches it.
+    # decimal key's name, heard as the focus reaches it. Then large numbers
+    # and both exponents: 10^9 typed, times 10^12 is "1E+21", and 1 / 100000
+    # is "1E-05"; big holds what is heard for 10^9 and those two. Of the
+    # keys typed on the way only that they are answered is checked, and of
+    # the operator keys' names only a part, which a translation's review
+    # may reword.
     declare -A key_name
     case $language in
     en) heard=("1" "12" "12 point" "12 point 5" "12 point 5" "3" "15 point 5")
-        key_name=([1]=one [2]=two [.]="decimal point" [5]=five [+]=plus [3]=three [=]=equals) ;;
-    de) heard=("1" "12" "12 Komma" "12 Komma 5" "12 Komma 5" "3" "15 Komma 5")
-        key_name=([1]=eins [2]=zwei [.]=Dezimalkomma [5]="fünf" [+]=plus [3]=drei [=]=gleich) ;;
-    ru) heard=("1" "12" "12 запятая" "12 запятая 5" "12 запятая 5" "3" "15 запятая 5")
-        key_name=([1]=один [2]=два [.]="десятичная запятая" [5]=пять [+]=плюс [3]=три [=]=равно) ;;
-    ar) heard=("1" "12" "12 فاصلة" "12 فاصلة 5" "12 فاصلة 5" "3" "15 فاصلة 5")
-        key_name=([1]=واحد [2]=اثنان [.]="الفاصلة العشرية" [5]=خمسة [+]=زائد [3]=ثلاثة [=]=يساوي) ;;
+        big=("one billion" "one times ten to the power of twenty-one" "one times ten to the power of minus five")
+        key_name=([1]=one [2]=two [.]="decimal point" [5]=five [+]=plus [3]=three [=]=equals
+            [0]=zero [X]="[^ ]*multipl[^ ]*|times" [/]="[^ ]*divide[^ ]*") ;;
+    de) heard=("eins" "zwölf" "zwölf Komma" "zwölf Komma 5" "zwölf Komma 5" "drei" "fünfzehn Komma 5")
+        big=("eine Milliarde" "eins mal zehn hoch einundzwanzig" "eins mal zehn hoch minus fünf")
+        key_name=([1]=eins [2]=zwei [.]=Dezimalkomma [5]="fünf" [+]=plus [3]=drei [=]=gleich
+            [0]=null [X]=mal [/]="geteilt[^.]*") ;;
+    ru) heard=("один" "двенадцать" "двенадцать запятая" "двенадцать запятая 5" "двенадцать запятая 5" "три"
+            "пятнадцать запятая 5")
+        big=("один миллиард" "один умножить на десять в степени двадцать один"
+            "один умножить на десять в степени минус пять")
+        key_name=([1]=один [2]=два [.]="десятичная запятая" [5]=пять [+]=плюс [3]=три [=]=равно
+            [0]=ноль [X]="умнож[^.]*" [/]="раздел[^.]*") ;;
+    ar) heard=("واحد" "اثنا عشر" "اثنا عشر فاصلة" "اثنا عشر فاصلة 5" "اثنا عشر فاصلة 5" "ثلاثة" "خمسة عشر فاصلة 5")
+        big=("مليار" "واحد ضرب عشرة أس واحد وعشرون" "واحد ضرب عشرة أس ناقص خمسة")
+        key_name=([1]=واحد [2]=اثنان [.]="الفاصلة العشرية" [5]=خمسة [+]=زائد [3]=ثلاثة [=]=يساوي
+            [0]=صفر [X]="ضرب" [/]="قسمة") ;;
     # "=" is said either way in Korean.
-    ko) heard=("1" "12" "12 점" "12 점 5" "12 점 5" "3" "15 점 5")
-        key_name=([1]=일 [2]=이 [.]=소수점 [5]=오 [+]=더하기 [3]=삼 [=]="(같음|등호)") ;;
+    ko) heard=("일" "십이" "십이 점" "십이 점 5" "십이 점 5" "삼" "십오 점 5")
+        big=("십억" "일 곱하기 십의 이십일 제곱" "일 곱하기 십의 마이너스 오 제곱")
+        key_name=([1]=일 [2]=이 [.]=소수점 [5]=오 [+]=더하기 [3]=삼 [=]="(같음|등호)"
+            [0]=영 [X]="곱하기" [/]="나누기") ;;
     esac
+    typed=(1 2 . 5 + 3 '=')
+    # The keys after them, and for each the place in big of what it is
+    # heard as, or nothing.
+    more=(1 0 0 0 0 0 0 0 0 0 X 1 0 0 0 0 0 0 0 0 0 0 0 0 '=' 1 / 1 0 0 0 0 0 '=')
+    for ((i = 0; i < ${#more[@]}; i++)); do
+        typed+=("${more[i]}")
+        case $i in
+        9 | 10) heard+=("${big[0]}") ;;
+        24) heard+=("${big[1]}") ;;
+        33) heard+=("${big[2]}") ;;
+        *) heard+=("") ;;
+        esac
+    done
     # What espeak-ng says for a text in the language, as phonemes, without
-    # the pauses that punctuation and line ends give.
-    phonemes() { espeak-ng -q -x -v "$language" "$1" | tr '\n' ' ' | sed 's/_[:!]*//g' | tr -s ' ' | sed 's/^ //; s/ $//'; }
+    # the pauses that punctuation and line ends give (Orca ends a number
+    # with a full stop), and without stress and the breaks between words,
+    # in which a number the voice reads and the same number written out
+    # may differ ("21", "twenty-one").
+    phonemes() { espeak-ng -q -x -v "$language" "$1" | tr -d "',| \n" | sed 's/_[:!]*//g'; }
+    # Waits until what reached the voice since the last expectation, into
+    # reached, sounds as the phonemes wanted, or is anything at all when
+    # nothing is wanted.
+    answered() {
+        local wanted=$1
+        # shellcheck disable=SC2317  # called by wait_until
+        sounds_as_wanted() {
+            reached=$(since | sed 's/^ //; s/ $//')
+            [ -n "$reached" ] || return 1
+            [ -z "$wanted" ] || [ "$(phonemes "$reached")" = "$wanted" ]
+        }
+        wait_until 15 sounds_as_wanted
+    }
     read_places
     start_in_background "$work/app.log" env -u LC_ALL LANG="$locale.UTF-8" LOCPATH="$work/locale" LANGUAGE= \
         QT_QPA_PLATFORM=xcb "$program"
@@ -284,7 +331,7 @@ if [ "$run" = spoken-numbers ]; then
     focus=${place[C]}
     transcript=()
     step=0
-    for key in 1 2 . 5 + 3 =; do
+    for key in "${typed[@]}"; do
         to=${place[$key]} move=Tab
         steps=$(((to - focus + keys) % keys))
         if ((steps > keys / 2)); then
@@ -297,24 +344,23 @@ if [ "$run" = spoken-numbers ]; then
             # The key's name and role, the last thing said once the focus
             # is there; a full stop ends it unless Orca says every
             # punctuation mark.
-            expect "(^| )${key_name[$key]} [^0-9.]*\.? $" "\"${key_name[$key]}\" as the focus reaches it"
+            expect "(^| )(${key_name[$key]}) [^0-9.]*\.? $" "\"${key_name[$key]}\" as the focus reaches it"
         fi
         focus=$to
         # Space presses the key and leaves the focus on it, so that only
         # the program's answer is spoken.
+        wanted=
+        [ -n "${heard[step]}" ] && wanted=$(phonemes "${heard[step]}")
         xdotool key space
-        expect "[0-9]" "an answer to \"$key\""
-        reached=$(tail -c +$((answer_from + 1)) "$spoken" | tr '\n' ' ' | tr -s ' ' | sed 's/ $//')
-        said=$(phonemes "$reached")
-        wanted=$(phonemes "${heard[step]}")
-        transcript+=("$key: reached the voice: '$reached'; espeak-ng said: '$said'")
-        [ "$said" = "$wanted" ] ||
-            fail "after \"$key\", espeak-ng said '$said' for '$reached', not '$wanted' for '${heard[step]}'"
+        answered "$wanted" ||
+            fail "after \"$key\" (key $((step + 1))), espeak-ng said '$(phonemes "$reached")' for '$reached', not '$wanted' for '${heard[step]}'"
+        seen=$(stat -c %s "$spoken")
+        [ -n "$wanted" ] && transcript+=("$key: reached the voice: '$reached'; espeak-ng said: '$(phonemes "$reached")'")
         step=$((step + 1))
     done
     echo "transcript ($language${punctuation:+, $punctuation}):"
     printf '  %s\n' "${transcript[@]}"
-    echo "PASS: in $language, every number was heard as shown, the separator as the language's word"
+    echo "PASS: in $language, every number was heard as shown, the separator as the language's word, large numbers in words and the exponent as a power of ten"
     exit 0
 fi
 
@@ -323,6 +369,10 @@ if [ "$run" = german-keyboard ]; then
     # expectation, not taken from the translation it checks.
     declare -A german=([C]="alles löschen" [1]=eins [2]=zwei [3]=drei [5]="fünf" [6]=sechs [9]=neun [0]=null
         [+]=plus [/]="geteilt durch" [X]=mal [=]=gleich [%]=Prozent)
+    # A number said on its own in German words, as Orca ends it.
+    said() { echo "(^| )$1\\.? "; }
+    # A part of every German number in words.
+    german_number="(null|ein|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|zig|ßig|hundert|tausend)"
     read_places
     start_in_background "$work/app.log" env -u LC_ALL LANG=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$program"
     expect "^[^0-9]*${german[C]} Druckknopf" "\"${german[C]}\", the first key, when the window opens"
@@ -347,50 +397,57 @@ if [ "$run" = german-keyboard ]; then
     # Each digit is answered with the number typed so far, an operator key
     # with the number it takes or gives.
     press 1
-    expect "^[^0-9]*$(number 1)" "\"1\" on pressing 1"
+    expect "^[^0-9]*$(said eins)" "\"eins\" on pressing 1"
     press 2
-    expect "^[^0-9]*$(number 12)" "the number so far, \"12\", on pressing 2"
+    expect "^[^0-9]*$(said zwölf)" "the number so far, \"zwölf\", on pressing 2"
     press +
-    expect "^[^0-9]*$(number 12)" "\"12\" on pressing +"
+    expect "^[^0-9]*$(said zwölf)" "\"zwölf\" on pressing +"
     press 3
-    expect "^[^0-9]*$(number 3)" "\"3\" on pressing 3"
+    expect "^[^0-9]*$(said drei)" "\"drei\" on pressing 3"
     press '='
-    expect "^[^0-9]*$(number 15)" "the result, \"15\", on pressing ="
+    expect "^[^0-9]*$(said fünfzehn)" "the result, \"fünfzehn\", on pressing ="
     press 6
-    expect "^[^0-9]*$(number 6)" "\"6\" on pressing 6"
+    expect "^[^0-9]*$(said sechs)" "\"sechs\" on pressing 6"
     press /
-    expect "^[^0-9]*$(number 6)" "\"6\" on pressing /"
+    expect "^[^0-9]*$(said sechs)" "\"sechs\" on pressing /"
     press 0
-    expect "^[^0-9]*$(number 0)" "\"0\" on pressing 0"
+    expect "^[^0-9]*$(said null)" "\"null\" on pressing 0"
     press '='
     expect "Calculator.*Can't divide by zero.*OK Druckknopf" "the division-by-zero warning on pressing ="
     # Escape closes the box as OK would, and the "=" finishes.
     xdotool key Escape
     # The "=" key takes the focus back, and its readout is spoken, in
     # either order.
-    expect "gleich Druckknopf.*$(number 6)|$(number 6).*gleich Druckknopf" "\"6\" and the \"=\" key again once the box is closed with Escape"
+    expect "gleich Druckknopf.*$(said sechs)|$(said sechs).*gleich Druckknopf" "\"sechs\" and the \"=\" key again once the box is closed with Escape"
     # Beyond the calculator's range in a few keys: "+ % =" squares the
     # readout and divides it by a hundred, so six rounds take ten nines
     # past it.
     press 9
-    for nines in 9 99 999 9999 99999 999999 9999999 99999999 999999999; do
-        expect "^[^0-9]*$(number $nines)" "the number so far, \"$nines\", on pressing 9"
-        xdotool key space
+    # The German words for the nines, as num2words writes them.
+    nines=(neun neunundneunzig neunhundertneunundneunzig neuntausendneunhundertneunundneunzig
+        neunundneunzigtausendneunhundertneunundneunzig
+        neunhundertneunundneunzigtausendneunhundertneunundneunzig
+        "neun Millionen neunhundertneunundneunzigtausendneunhundertneunundneunzig"
+        "neunundneunzig Millionen neunhundertneunundneunzigtausendneunhundertneunundneunzig"
+        "neunhundertneunundneunzig Millionen neunhundertneunundneunzigtausendneunhundertneunundneunzig"
+        "neun Milliarden neunhundertneunundneunzig Millionen neunhundertneunundneunzigtausendneunhundertneunundneunzig")
+    for ((n = 0; n < ${#nines[@]}; n++)); do
+        expect "^[^0-9]*$(said "${nines[n]}")" "the number so far, $((n + 1)) nines, on pressing 9"
+        ((n + 1 < ${#nines[@]})) && xdotool key space
     done
-    expect "^[^0-9]*$(number 9999999999)" "the number so far, \"9999999999\", on pressing 9"
     for round in 1 2 3 4 5 6; do
         press +
-        expect "[0-9]" "the number \"+\" takes in round $round"
+        expect "${german_number}[^.]*\. $" "the number \"+\" takes in round $round"
         press %
-        expect "[0-9]" "its hundredths in round $round"
+        expect "${german_number}[^.]*\. $" "its hundredths in round $round"
         press '='
-        # The separator as the German word, the fraction digit by digit;
-        # speech-dispatcher says the "+" itself.
-        ((round < 6)) && expect "[0-9] Komma( [0-9])+ E plus [0-9]+" "the result in powers of ten after round $round"
+        # The separator as the German word, the fraction digit by digit,
+        # the exponent as a power of ten.
+        ((round < 6)) && expect "Komma( [0-9])+ mal zehn hoch [^0-9 ]+" "the result in powers of ten after round $round"
     done
     expect "Calculator.*Die Zahl ist zu groß für den Rechner.*OK Druckknopf" "the too-large warning, in German"
     xdotool key Escape
-    expect "gleich Druckknopf.*E plus 257|E plus 257.*gleich Druckknopf" "the result before, \"9,999999968E+257\", and the \"=\" key once the box is closed"
+    expect "gleich Druckknopf.*zehn hoch zweihundertsiebenundfünfzig|zehn hoch zweihundertsiebenundfünfzig.*gleich Druckknopf" "the result before, \"9,999999968E+257\", and the \"=\" key once the box is closed"
     echo "PASS: Orca spoke the German names, what every key pressed from the keyboard did, and both warnings"
     exit 0
 fi

@@ -8,6 +8,7 @@
 #include "window_controls.h"
 #include "offscreen_default.h"
 #include "calculator_accessible.h"
+#include "spoken_number.h"
 #include "control_table.h"
 #include "keys.h"
 #include "user_language.h"
@@ -202,8 +203,12 @@ private Q_SLOTS:
         // left untranslated is the completeness check's to find.
         if (ExpectedLanguage != QLatin1String("en"))
             QVERIFY2(key != QLatin1String(texts.KeyName), qPrintable(key));
-        QCOMPARE(SpokenReadout("1" + ExpectedSeparator + "5", ExpectedSeparator, Heard::Readout), "1 " + word + " 5");
-        QCOMPARE(SpokenReadout("1" + ExpectedSeparator, ExpectedSeparator, Heard::ReadoutAsTyped), "1 " + word);
+        // The whole part in digits, as English has it: how it is said is the
+        // spoken numbers' test's.
+        const NumberWords digits(QStringLiteral("en"));
+        QCOMPARE(SpokenReadout("1" + ExpectedSeparator + "5", ExpectedSeparator, Heard::Readout, digits),
+                 "1 " + word + " 5");
+        QCOMPARE(SpokenReadout("1" + ExpectedSeparator, ExpectedSeparator, Heard::ReadoutAsTyped, digits), "1 " + word);
     }
 
     // The desktop's separator may change while the window is open, and back:

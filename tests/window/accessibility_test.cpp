@@ -8,6 +8,7 @@
 #include "window_controls.h"
 #include "offscreen_default.h"
 #include "calculator_accessible.h"
+#include "spoken_number.h"
 #include "control_table.h"
 #include "keys.h"
 
@@ -226,10 +227,11 @@ private Q_SLOTS:
         // The name is the whole number, however much of it the label shows.
         Press(QString("6 ").repeated(40) + ". 5");
         QCOMPARE(readout->text(QAccessible::Name), QString(40, '6') + ",5");
-        // What it speaks says the separator as a word; the name keeps the
+        // What it speaks says the separator as a word, and the long number
+        // in groups; the name keeps the
         // digits for a braille display and a review of the window.
         Press("+");
-        QCOMPARE(notification->text(QAccessible::Name), QString(40, '6') + " comma 5");
+        QCOMPARE(notification->text(QAccessible::Name), "6" + QString(" 666").repeated(13) + " comma 5");
         QCOMPARE(readout->text(QAccessible::Name), QString(40, '6') + ",5");
     }
 
@@ -255,7 +257,7 @@ private Q_SLOTS:
                                         << QStringList{"8", "8", "2", "4", "3", "12", "1", "11"};
         QTest::newRow("the same result again") << "." << "5 + X =" << QStringList{"5", "5", "5", "5"};
         QTest::newRow("percent") << "." << "5 0 %" << QStringList{"5", "50", "0 point 5"};
-        QTest::newRow("a sign") << "." << "- 5 +" << QStringList{"-0", "-5", "-5"};
+        QTest::newRow("a sign") << "." << "- 5 +" << QStringList{"minus 0", "minus 5", "minus 5"};
         QTest::newRow("a lone minus") << "." << "5 + -" << QStringList{"5", "5", "-"};
         QTest::newRow("exponent") << "." << "1 / 1 0 0 =" << QStringList{"1", "1", "1", "10", "100", "0 point 0 1"};
         QTest::newRow("after the warning") << "." << "9 / 0 =" << QStringList{"9", "9", "0", "9"};
@@ -372,11 +374,17 @@ private Q_SLOTS:
         QTest::newRow("the comma just typed") << "78," << "," << true << "78 comma";
         QTest::newRow("a full stop under a comma") << "78." << "," << false << "78.";
         QTest::newRow("a result") << "3" << "." << false << "3";
-        QTest::newRow("negative zero") << "-0." << "." << false << "-0";
-        QTest::newRow("a negative fraction") << "-2,5" << "," << false << "-2 comma 5";
+        QTest::newRow("negative zero") << "-0." << "." << false << "minus 0";
+        QTest::newRow("a negative fraction") << "-2,5" << "," << false << "minus 2 comma 5";
         QTest::newRow("a lone minus") << "-" << "." << false << "-";
-        QTest::newRow("exponent") << "1E+16" << "." << false << "1E+16";
-        QTest::newRow("exponent after a fraction") << "9,99E+257" << "," << false << "9 comma 9 9 E+257";
+        QTest::newRow("exponent") << "1E+16" << "." << false << "1 times ten to the power of 16";
+        QTest::newRow("exponent after a fraction") << "9,99E+257" << "," << false
+                                                   << "9 comma 9 9 times ten to the power of 257";
+        QTest::newRow("negative exponent") << "-1E-05" << "." << false << "minus 1 times ten to the power of minus 5";
+        QTest::newRow("a long typed number in groups") << "12345678901234567" << "." << false
+                                                       << "12 345 678 901 234 567";
+        QTest::newRow("a group's leading zeros") << "1000000000000005.25" << "." << false
+                                                 << "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 5 point 2 5";
         QTest::newRow("arabic separator") << "7\u066B" << "\u066B" << false << "7";
         QTest::newRow("arabic fraction") << "7\u066B5" << "\u066B" << false << "7 decimal separator 5";
         QTest::newRow("a separator of two characters") << "7::25" << "::" << false << "7 decimal separator 2 5";
@@ -390,7 +398,8 @@ private Q_SLOTS:
         QFETCH(bool, decimalKey);
         QFETCH(QString, spoken);
 
-        QCOMPARE(SpokenReadout(readout, separator, decimalKey ? Heard::ReadoutAsTyped : Heard::Readout), spoken);
+        const NumberWords english(QStringLiteral("en"));
+        QCOMPARE(SpokenReadout(readout, separator, decimalKey ? Heard::ReadoutAsTyped : Heard::Readout, english), spoken);
     }
 };
 

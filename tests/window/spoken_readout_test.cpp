@@ -104,7 +104,12 @@ private Q_SLOTS:
             << "," << "7 <.> 8 +" << QStringList{"7,", "78.", "78."} << QStringList{"7", "78", "78"} << 0;
         QTest::newRow("changed before the operator")
             << "," << "7 8 <.> =" << QStringList{"7,", "78,", "78."} << QStringList{"7", "78", "78"} << 0;
-        QTest::newRow("a sign") << "," << "- 5 <.> +" << QStringList{"-0,", "-5,", "-5."} << QStringList{"-0", "-5", "-5"} << 0;
+        QTest::newRow("a sign") << "," << "- 5 <.> +" << QStringList{"-0,", "-5,", "-5."} << QStringList{"minus 0", "minus 5", "minus 5"} << 0;
+        // An operand shown again keeps the separator it was typed with, and
+        // is said with that separator's word.
+        QTest::newRow("an operand shown again")
+            << "," << "1 . 5 + <.> +" << QStringList{"1,", "1,", "1,5", "1,5", "1,5"}
+            << QStringList{"1", "1 comma", "1 comma 5", "1 comma 5", "1 comma 5"} << 0;
         QTest::newRow("the point") << "," << "7 <.> . 5" << QStringList{"7,", "7.", "7.5"}
                                  << QStringList{"7", "7 point", "7 point 5"} << 0;
         // The warning box runs an event loop in the middle of the key, the

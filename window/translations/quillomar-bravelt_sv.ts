@@ -152,4 +152,17 @@
         <translation>Kopiera</translation>
     </message>
 </context>
+<context>
+    <name>SpokenNumber</name>
+    <message>
+        <source>minus %1</source>
+        <extracomment>Spoken by a screen reader for a negative number, %1 being the number: &quot;minus 5&quot;, &quot;minus 2 point 5&quot;. Also the sign of a negative power of ten: &quot;1 times ten to the power of minus 5&quot;.</extracomment>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>%1 times ten to the power of %2</source>
+        <extracomment>Spoken by a screen reader for a number the readout shows with an exponent, &quot;9.99E+21&quot;: %1 is the number before the &quot;E&quot;, as &quot;9 point 9 9&quot;, %2 the power of ten, as &quot;21&quot; or &quot;minus 5&quot;. Say it as a listener of the language says a power of ten.</extracomment>
+        <translation>%1 gånger tio upphöjt till %2</translation>
+    </message>
+</context>
 </TS>
