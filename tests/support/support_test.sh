@@ -30,7 +30,7 @@ missing=no-such-tool-$$
 # A condition that holds once half a second has gone since the script began.
 later='begun=$(microseconds); later() { [ $(($(microseconds) - begun)) -gt 500000 ]; }'
 # A process that must be killed: it waits on for SIGTERM.
-stubborn='bash -c "trap \"\" TERM; exec sleep 30" & pid=$!; sleep 0.2'
+stubborn='bash -c "trap \"\" TERM; exec sleep 60" & pid=$!; sleep 0.2'
 # One that runs on until the case ends.
 sleeper='sleep 30 & pid=$!; trap "kill $pid" EXIT'
 
@@ -59,7 +59,8 @@ case_ 0 "" "gone once it has ended" "true & pid=\$!; wait \$pid; gone \$pid"
 case_ 1 "" "filled_or_gone while the file is empty and the process runs" \
     "$sleeper; touch empty; filled_or_gone empty \$pid"
 case_ 0 "" "filled_or_gone once the file is written" "$sleeper; echo x >full; filled_or_gone full \$pid"
-case_ 0 "" "stop ends a process that ignores SIGTERM" "$stubborn; stop \$pid; gone \$pid"
+case_ 0 "" "stop ends a process that ignores SIGTERM, in its time" \
+    "$stubborn; start=\$SECONDS; stop \$pid; gone \$pid && [ \$((SECONDS - start)) -le 8 ]"
 case_ 0 "" "stop of a process already gone" "true & pid=\$!; wait \$pid; stop \$pid"
 # Each of two started processes writes its name when it is told to end;
 # the program goes before the server it talks to.
