@@ -103,8 +103,7 @@ for built in "$deb" "$ddeb"; do
         diff -u <(list "$built" 1) <(list "$other" 2) | sed 's/^/  /' || true
     else
         # Both the same could still be both stamped with the build's time.
-        stamps=$(dpkg-deb --fsys-tarfile "$built" | tar -t --verbose --utc --full-time \
-            | awk '{ print $4 "T" $5 "Z" }' | xargs -I{} date -u -d {} +%s | sort -u)
+        stamps=$(package_times "$built")
         [ "$stamps" = "$epoch" ] || fail "$name has times other than the changelog's ($epoch): $(tr '\n' ' ' <<<"$stamps")"
     fi
 done
@@ -145,15 +144,14 @@ grep -q "^-rwxr-xr-x root/root .* ./usr/bin/$package\$" <<<"$listing" \
 
 field() { dpkg-deb --field "$1" "$2"; }
 [ "$(field "$deb" Section)" = math ] || fail "Section: $(field "$deb" Section)"
-has() { grep -Eq "(^|, )$2( |,|$)" <<<"$1"; }
 # libqt6widgets6 shows that dpkg-shlibdeps ran; qt6-base-abi, with the
 # version of the Qt built with, that the platform headers' tie is kept.
 qt_abi=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')
 for dependency in libqt6widgets6 qt6-qpa-plugins "qt6-base-abi \\(= ${qt_abi//./\\.}\\)"; do
-    has "$(field "$deb" Depends)" "$dependency" || fail "Depends lacks $dependency: $(field "$deb" Depends)"
+    relation_has "$(field "$deb" Depends)" "$dependency" || fail "Depends lacks $dependency: $(field "$deb" Depends)"
 done
 for recommended in qt6-wayland qt6-translations-l10n; do
-    has "$(field "$deb" Recommends)" "$recommended" || fail "Recommends lacks $recommended: $(field "$deb" Recommends)"
+    relation_has "$(field "$deb" Recommends)" "$recommended" || fail "Recommends lacks $recommended: $(field "$deb" Recommends)"
 done
 
 # A crash report names the program's build id; the -dbgsym package must hold
@@ -183,13 +181,8 @@ tags=$(lintian --pedantic -I -E --tag-display-limit 0 \
         "$scratch/a/${package}_${version}_$arch.changes" 2>&1 \
         | grep -v '^running with root privileges is not recommended!$' || true)
 while IFS= read -r tag; do
-    [ -n "$tag" ] || continue
-    known=0
-    for prefix in "${allowed[@]}"; do
-        [[ $tag == "$prefix"* ]] && known=1
-    done
-    [ $known -eq 1 ] || fail "lintian: $tag"
-done <<<"$tags"
+    fail "lintian: $tag"
+done < <(unexplained_tags "${allowed[@]}" <<<"$tags")
 echo "$tags"
 
 exit_for_failures

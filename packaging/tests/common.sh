@@ -49,3 +49,28 @@ manifest_state() {
         echo absent
     fi
 }
+
+# Whether the value of a relation field (Depends: a, b (>= 1)) names
+# PACKAGE, an extended regular expression that may carry its version.
+relation_has() { grep -Eq "(^|, )$2( |,|$)" <<<"$1"; }
+
+# Every time a file of package DEB bears, in seconds since the epoch, each
+# once.
+package_times() {
+    dpkg-deb --fsys-tarfile "$1" | tar -t --verbose --utc --full-time \
+        | awk '{ print $4 "T" $5 "Z" }' | xargs -I{} date -u -d {} +%s | sort -u
+}
+
+# Of lintian's tags on stdin, one a line, those that begin with none of the
+# prefixes given.
+unexplained_tags() {
+    local tag prefix known
+    while IFS= read -r tag; do
+        [ -n "$tag" ] || continue
+        known=0
+        for prefix in "$@"; do
+            [[ $tag == "$prefix"* ]] && known=1
+        done
+        [ $known -eq 1 ] || echo "$tag"
+    done
+}

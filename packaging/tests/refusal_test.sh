@@ -89,5 +89,45 @@ metadata "a metainfo that appstreamcli only informs about" metainfo.xml '/<conte
 refuses "validate_metadata.sh: a metainfo that is not there" 'does not exist' \
     "$here/validate_metadata.sh" "$desktop" "$scratch/no-such.metainfo.xml" "$executable" "$app_id"
 
+# The package check's own readings, on relation fields, on a package's
+# file times and on lintian's tags.
+# shellcheck source=SCRIPTDIR/common.sh
+source "$here/common.sh"
+depends='libc6 (>= 2.34), libqt6widgets6 (>= 6.4.2), qt6-qpa-plugins, qt6-base-abi (= 6.4.2)'
+while IFS='|' read -r package found; do
+    outcome=no
+    relation_has "$depends" "$package" && outcome=yes
+    [ "$outcome" = "$found" ] || fail "relation_has \"$package\" in \"$depends\": $outcome, expected $found"
+done <<'ROWS'
+libc6|yes
+libqt6widgets6|yes
+qt6-qpa-plugins|yes
+qt6-base-abi \(= 6\.4\.2\)|yes
+qt6-base-abi \(= 6\.4\.3\)|no
+libqt6widgets|no
+qt6-qpa|no
+qt6widgets6|no
+qt6|no
+ROWS
+epoch=1700000000
+mkdir -p "$scratch/deb/DEBIAN" "$scratch/deb/usr/bin"
+printf 'Package: times\nVersion: 1\nArchitecture: all\nMaintainer: t <t@example.invalid>\nDescription: t\n' \
+    >"$scratch/deb/DEBIAN/control"
+touch "$scratch/deb/usr/bin/one" "$scratch/deb/usr/bin/two"
+find "$scratch/deb" -exec touch -h -d "@$epoch" {} +
+dpkg-deb --root-owner-group --build "$scratch/deb" "$scratch/same.deb" >/dev/null
+touch -d "@$((epoch + 1))" "$scratch/deb/usr/bin/two"
+dpkg-deb --root-owner-group --build "$scratch/deb" "$scratch/later.deb" >/dev/null
+[ "$(package_times "$scratch/same.deb")" = "$epoch" ] \
+    || fail "package_times of a package at one time: $(package_times "$scratch/same.deb")"
+[ "$(package_times "$scratch/later.deb" | paste -sd' ')" = "$epoch $((epoch + 1))" ] \
+    || fail "package_times of a package with a later file: $(package_times "$scratch/later.deb" | paste -sd' ')"
+allowed=("W: calc: initial-upload-closes-no-bugs " "P: calc source: no-homepage-field")
+tags=$(printf '%s\n' "W: calc: initial-upload-closes-no-bugs 1.0" "" "P: calc source: no-homepage-field" \
+    "W: calc: initial-upload-closes-no-bugs-at-all" "E: calc: binary-without-manpage usr/bin/calc" \
+    "W: other: initial-upload-closes-no-bugs 1.0" | unexplained_tags "${allowed[@]}" | paste -sd'|')
+[ "$tags" = "W: calc: initial-upload-closes-no-bugs-at-all|E: calc: binary-without-manpage usr/bin/calc|W: other: initial-upload-closes-no-bugs 1.0" ] \
+    || fail "unexplained_tags left: $tags"
+
 [ "$failures" -gt 0 ] || echo "the source and metadata checks refuse every fault and pass what is right"
 exit_for_failures
