@@ -3,8 +3,9 @@
 # The source and metadata checks, each on copies of what they check with
 # one fault written in: each must fail, and say what it found, where the
 # fault is one a user, a packager or a software centre would meet, and
-# pass the copy as it is. A check that passed everything would otherwise
-# look the same as one that found nothing.
+# pass the copy as it is. Then the package check's readings, each on a case
+# made for it. A check that passed everything would otherwise look the
+# same as one that found nothing.
 set -uo pipefail
 desktop=$1 metainfo=$2 executable=$3 app_id=$4
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
