@@ -43,6 +43,9 @@ case_ 1 "" "wait_until a condition that never comes" "wait_until 1 false"
 case_ 0 "" "wait_until a condition that comes within its time" "$later; wait_until 3 later"
 case_ 0 "" "wait_until waits its time out, and no longer" \
     'start=$SECONDS; ! wait_until 2 false; [ $((SECONDS - start)) -ge 1 ] && [ $((SECONDS - start)) -le 4 ]'
+# The deadline is on the clock: a condition slow itself does not stretch it.
+case_ 0 "" "wait_until a slow condition that never comes" \
+    'slow() { sleep 0.4; false; }; start=$SECONDS; ! wait_until 1 slow; [ $((SECONDS - start)) -le 3 ]'
 case_ 2 "held already" "wait_after a condition that already held" "wait_after 5 true touch /dev/null"
 case_ 1 "" "wait_after a condition the event does not bring about" "never() { false; }; wait_after 1 never true"
 case_ 0 "" "wait_after a condition the event brings about" "there() { [ -e made ]; }; wait_after 5 there touch made"
