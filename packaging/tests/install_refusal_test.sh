@@ -2,8 +2,9 @@
 # usage: install_refusal_test.sh BUILD_DIR APP_ID EXECUTABLE COMPONENT CMAKE UNINSTALL_ARGUMENTS...
 # The install tree and uninstall checks, each run on a build folder of the
 # test's own whose install script installs a copy of the real install with
-# one fault in it, or runs an uninstall script with one: each must fail,
-# and say what it found, and pass the copy as it is. A check that passed
+# one fault in it, or runs an uninstall script with one, and the package
+# check's review on packages made from that install with one fault: each
+# must fail, and say what it found, and pass the copy as it is. A check that passed
 # everything would otherwise look the same as one that found nothing.
 # The CMake scripts written here hold CMake's own ${...}, for CMake.
 # shellcheck disable=SC2016
@@ -160,5 +161,51 @@ endif()"
 uninstall "an uninstall that fails once the files are gone" "a second uninstall failed" \
     "$read_manifest"$'\nforeach(path IN LISTS installed)\n  if(NOT EXISTS "${path}" AND path MATCHES "^/")\n    message(FATAL_ERROR "${path} is gone")\n  endif()\n  file(REMOVE "${path}")\nendforeach()'
 
-[ "$failures" -gt 0 ] || echo "the install and uninstall checks refuse every fault and pass what is right"
+# The package check's review of the binary package, on packages that
+# dpkg-deb makes from the real install laid out as debhelper lays it out,
+# with one fault each, the COMMAND run in the package's tree.
+qt_abi=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')
+# The review in a shell of its own, with a count of failures of its own;
+# refuses calls it.
+# shellcheck disable=SC2317
+reviewed() {
+    bash -c 'source "$1"; keep_going=1; review_package "$2" "$3" "$4" "$5"; exit_for_failures' \
+        review "$here/common.sh" "$1" "$2" "$app_id" "$executable"
+}
+package_review() {
+    local what=$1 pattern=$2 tree=$scratch/package doc
+    shift 2
+    rm -rf "$tree" && cp -a "$scratch/real" "$tree"
+    doc=$tree/usr/share/doc/$executable
+    mkdir -p "$doc" "$tree/DEBIAN"
+    gzip -n9 "$tree/usr/share/man/man1/$executable.1"
+    cp "$here/../../debian/copyright" "$doc/copyright"
+    gzip -n9 <"$here/../../debian/changelog" >"$doc/changelog.Debian.gz"
+    strip "$tree/usr/bin/$executable"
+    printf '%s\n' "Package: $executable" "Version: 1.0.0-1" "Architecture: all" "Section: math" \
+        "Maintainer: Tests <tests@example.invalid>" \
+        "Depends: libc6 (>= 2.34), libqt6widgets6 (>= 6.4.2), qt6-qpa-plugins, qt6-base-abi (= $qt_abi)" \
+        "Recommends: qt6-translations-l10n, qt6-wayland" "Description: the review's case" >"$tree/DEBIAN/control"
+    [ $# -eq 0 ] || (cd "$tree" && "$@") || fail "$what: the change could not be made"
+    dpkg-deb --root-owner-group --build "$tree" "$scratch/package.deb" >/dev/null
+    refuses "review_package: $what" "$pattern" reviewed "$scratch/package.deb" "$tree"
+}
+control=DEBIAN/control
+package_review "the package as it is" ""
+package_review "a package in another section" "Section: utils" sed -i 's/^Section: .*/Section: utils/' "$control"
+package_review "a package tied to another Qt" "Depends lacks qt6-base-abi" \
+    sed -i 's/qt6-base-abi (= [^)]*)/qt6-base-abi (= 6.0.0)/' "$control"
+package_review "a package without its display plugins" "Depends lacks qt6-qpa-plugins" \
+    sed -i 's/ qt6-qpa-plugins,//' "$control"
+package_review "a package that does not recommend Wayland" "Recommends lacks qt6-wayland" \
+    sed -i 's/, qt6-wayland$//' "$control"
+package_review "a program packaged without its execute bits" "not packaged as root-owned and executable" \
+    chmod 0644 "usr/$program"
+package_review "a file more in the package" "package contents differ" touch "usr/share/doc/$executable/README"
+package_review "a program with a run path" "program has a run path" \
+    sh -c "cp '$scratch/with-runpath' 'usr/$program' && strip 'usr/$program'"
+package_review "a program not stripped" "program is not stripped" \
+    sh -c "cc -g -o 'usr/$program' '$scratch/main.c'"
+
+[ "$failures" -gt 0 ] || echo "the install, uninstall and package checks refuse every fault and pass what is right"
 exit_for_failures
