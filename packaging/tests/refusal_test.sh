@@ -10,14 +10,18 @@ set -uo pipefail
 desktop=$1 metainfo=$2 executable=$3 app_id=$4
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 src=$(cd "$here/../.." && pwd)
-# shellcheck source=SCRIPTDIR/../../tests/support/processes.sh
-source "$src/tests/support/processes.sh"
+# fail, and the package check's readings; sourced once, as a second time
+# would start the count of failures again.
+# shellcheck source=SCRIPTDIR/common.sh
+source "$here/common.sh"
 keep_going=1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # refuses WHAT PATTERN CHECK...: CHECK must fail saying something like
-# PATTERN, or, where PATTERN is empty, pass.
+# PATTERN, or, where PATTERN is empty, pass. The patterns are the checks'
+# own words or the validators' tags, never a validator's sentences, which
+# a user's language may translate.
 refuses() {
     local what=$1 pattern=$2 status=0
     shift 2
@@ -82,18 +86,17 @@ metadata "an entry whose icon is another's" entry.desktop 's/^Icon=.*/Icon=acces
     'Icon=accessories-calculator, expected'
 metadata "an entry whose icon is named in an action only" entry.desktop \
     "/^Icon=/d; \$a Actions=new;\n[Desktop Action new]\nName=New\nExec=$executable\nIcon=$app_id" 'Icon=\(missing\)'
-metadata "an entry that desktop-file-validate calls wrong" entry.desktop "\$a Categories=Utility;" 'multiple keys named'
+metadata "an entry that desktop-file-validate calls wrong" entry.desktop "\$a Categories=Utility;" \
+    'desktop-file-validate .*entry.desktop:'
 metadata "an entry that desktop-file-validate only hints at" entry.desktop \
-    's/^Categories=.*/Categories=Utility;Calculator;Office;/' 'more than one main category'
+    's/^Categories=.*/Categories=Utility;Calculator;Office;/' 'desktop-file-validate .*entry.desktop:'
 metadata "a metainfo without a summary" metainfo.xml '/<summary>/d' 'component-summary-missing'
 metadata "a metainfo that appstreamcli only informs about" metainfo.xml '/<content_rating/d' 'content-rating-missing'
-refuses "validate_metadata.sh: a metainfo that is not there" 'does not exist' \
+refuses "validate_metadata.sh: a metainfo that is not there" 'appstreamcli validate --pedantic .*no-such' \
     "$here/validate_metadata.sh" "$desktop" "$scratch/no-such.metainfo.xml" "$executable" "$app_id"
 
 # The package check's own readings, on relation fields, on a package's
 # file times and on lintian's tags.
-# shellcheck source=SCRIPTDIR/common.sh
-source "$here/common.sh"
 depends='libc6 (>= 2.34), libqt6widgets6 (>= 6.4.2), qt6-qpa-plugins, qt6-base-abi (= 6.4.2)'
 while IFS='|' read -r package found; do
     outcome=no
