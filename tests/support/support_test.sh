@@ -43,6 +43,16 @@ case_ 1 "" "wait_until a condition that never comes" "wait_until 1 false"
 case_ 0 "" "wait_until a condition that comes within its time" "$later; wait_until 3 later"
 case_ 0 "" "wait_until waits its time out, and no longer" \
     'start=$SECONDS; ! wait_until 2 false; [ $((SECONDS - start)) -ge 1 ] && [ $((SECONDS - start)) -le 4 ]'
+# Where the numeric locale writes a comma, as German does, bash writes
+# EPOCHREALTIME with one; the clock the waits read stays a number.
+mkdir "$scratch/locales"
+if localedef --no-archive -i de_DE -f UTF-8 "$scratch/locales/de_DE.UTF-8" 2>/dev/null \
+        || [ -e "$scratch/locales/de_DE.UTF-8/LC_NUMERIC" ]; then
+    case_ 0 "" "microseconds where the decimal separator is a comma" \
+        "LOCPATH=$scratch/locales LC_ALL=de_DE.UTF-8 bash -c 'source $helpers; [[ \$EPOCHREALTIME == *,* ]] && [[ \$(microseconds) =~ ^[0-9]{16,}\$ ]] && wait_until 1 true'"
+else
+    echo "not tried: microseconds with a comma, as localedef could not make de_DE.UTF-8 (test-desktop.txt's locales)"
+fi
 # The deadline is on the clock: a condition slow itself does not stretch it.
 case_ 0 "" "wait_until a slow condition that never comes" \
     'slow() { sleep 0.4; false; }; start=$SECONDS; ! wait_until 1 slow; [ $((SECONDS - start)) -le 3 ]'
