@@ -103,8 +103,7 @@ for built in "$deb" "$ddeb"; do
         diff -u <(list "$built" 1) <(list "$other" 2) | sed 's/^/  /' || true
     else
         # Both the same could still be both stamped with the build's time.
-        stamps=$(dpkg-deb --fsys-tarfile "$built" | tar -t --verbose --utc --full-time \
-            | awk '{ print $4 "T" $5 "Z" }' | xargs -I{} date -u -d {} +%s | sort -u)
+        stamps=$(package_times "$built")
         [ "$stamps" = "$epoch" ] || fail "$name has times other than the changelog's ($epoch): $(tr '\n' ' ' <<<"$stamps")"
     fi
 done
@@ -131,31 +130,9 @@ hardening-check --nofortify --nocfprotection "$program" >"$scratch/hardening" \
     || fail "hardening-check: $(cat "$scratch/hardening")"
 objdump --disassemble=main "$build_dir/app/$package" | grep -A1 '<main>:' | grep endbr64 >/dev/null \
     || fail "main does not start with endbr64: built without -fcf-protection"
-dynamic=$(readelf --dynamic --wide "$program")
-! grep -Eq '\((RUNPATH|RPATH)\)' <<<"$dynamic" || fail "program has a run path: $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
-! readelf --section-headers --wide "$program" | grep '\.debug_info' >/dev/null || fail "program is not stripped"
-
-listing=$(dpkg-deb --contents "$deb")
-if ! diff -u <(expected_files "$app_id" "$package" deb | sort) \
-        <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" | sort); then
-    fail "package contents differ from the expected files (- expected, + packaged)"
-fi
-grep -q "^-rwxr-xr-x root/root .* ./usr/bin/$package\$" <<<"$listing" \
-    || fail "program is not packaged as root-owned and executable: $(grep "usr/bin/" <<<"$listing")"
+review_package "$deb" "$root" "$app_id" "$package"
 
 field() { dpkg-deb --field "$1" "$2"; }
-[ "$(field "$deb" Section)" = math ] || fail "Section: $(field "$deb" Section)"
-has() { grep -Eq "(^|, )$2( |,|$)" <<<"$1"; }
-# libqt6widgets6 shows that dpkg-shlibdeps ran; qt6-base-abi, with the
-# version of the Qt built with, that the platform headers' tie is kept.
-qt_abi=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')
-for dependency in libqt6widgets6 qt6-qpa-plugins "qt6-base-abi \\(= ${qt_abi//./\\.}\\)"; do
-    has "$(field "$deb" Depends)" "$dependency" || fail "Depends lacks $dependency: $(field "$deb" Depends)"
-done
-for recommended in qt6-wayland qt6-translations-l10n qt6-gtk-platformtheme; do
-    has "$(field "$deb" Recommends)" "$recommended" || fail "Recommends lacks $recommended: $(field "$deb" Recommends)"
-done
-
 # A crash report names the program's build id; the -dbgsym package must hold
 # debug information under that id, with paths from the source root.
 build_id=$(readelf --notes "$program" | sed -n 's/.*Build ID: \([0-9a-f]*\)/\1/p')
@@ -183,13 +160,8 @@ tags=$(lintian --pedantic -I -E --tag-display-limit 0 \
         "$scratch/a/${package}_${version}_$arch.changes" 2>&1 \
         | grep -v '^running with root privileges is not recommended!$' || true)
 while IFS= read -r tag; do
-    [ -n "$tag" ] || continue
-    known=0
-    for prefix in "${allowed[@]}"; do
-        [[ $tag == "$prefix"* ]] && known=1
-    done
-    [ $known -eq 1 ] || fail "lintian: $tag"
-done <<<"$tags"
+    fail "lintian: $tag"
+done < <(unexplained_tags "${allowed[@]}" <<<"$tags")
 echo "$tags"
 
 exit_for_failures

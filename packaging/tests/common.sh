@@ -49,3 +49,62 @@ manifest_state() {
         echo absent
     fi
 }
+
+# Whether the value of a relation field (Depends: a, b (>= 1)) names
+# PACKAGE, an extended regular expression that may carry its version.
+relation_has() { grep -Eq "(^|, )$2( |,|$)" <<<"$1"; }
+
+# Every time a file of package DEB bears, in seconds since the epoch, each
+# once.
+package_times() {
+    dpkg-deb --fsys-tarfile "$1" | tar -t --verbose --utc --full-time \
+        | awk '{ print $4 "T" $5 "Z" }' | xargs -I{} date -u -d {} +%s | sort -u
+}
+
+# Of lintian's tags on stdin, one a line, those that begin with none of the
+# prefixes given.
+unexplained_tags() {
+    local tag prefix known
+    while IFS= read -r tag; do
+        [ -n "$tag" ] || continue
+        known=0
+        for prefix in "$@"; do
+            [[ $tag == "$prefix"* ]] && known=1
+        done
+        [ $known -eq 1 ] || echo "$tag"
+    done
+}
+
+# review_package DEB ROOT APP_ID PACKAGE: what users get from the binary
+# package DEB, unpacked in ROOT: a program without a run path and stripped,
+# exactly the expected files, the program root's and executable, and the
+# fields that tie the package to its section, to Qt and to what it needs
+# at run time. Says each fault it finds through fail.
+review_package() {
+    local deb=$1 root=$2 app_id=$3 package=$4 program dynamic listing qt_abi dependency recommended
+    program=$root/usr/bin/$package
+    dynamic=$(readelf --dynamic --wide "$program")
+    ! grep -Eq '\((RUNPATH|RPATH)\)' <<<"$dynamic" || fail "program has a run path: $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
+    ! readelf --section-headers --wide "$program" | grep '\.debug_info' >/dev/null || fail "program is not stripped"
+
+    listing=$(dpkg-deb --contents "$deb")
+    if ! diff -u <(expected_files "$app_id" "$package" deb | sort) \
+            <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" | sort); then
+        fail "package contents differ from the expected files (- expected, + packaged)"
+    fi
+    grep -q "^-rwxr-xr-x root/root .* ./usr/bin/$package\$" <<<"$listing" \
+        || fail "program is not packaged as root-owned and executable: $(grep "usr/bin/" <<<"$listing")"
+
+    [ "$(dpkg-deb --field "$deb" Section)" = math ] || fail "Section: $(dpkg-deb --field "$deb" Section)"
+    # libqt6widgets6 shows that dpkg-shlibdeps ran; qt6-base-abi, with the
+    # version of the Qt built with, that the platform headers' tie is kept.
+    qt_abi=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')
+    for dependency in libqt6widgets6 qt6-qpa-plugins "qt6-base-abi \\(= ${qt_abi//./\\.}\\)"; do
+        relation_has "$(dpkg-deb --field "$deb" Depends)" "$dependency" \
+            || fail "Depends lacks $dependency: $(dpkg-deb --field "$deb" Depends)"
+    done
+    for recommended in qt6-wayland qt6-translations-l10n qt6-gtk-platformtheme; do
+        relation_has "$(dpkg-deb --field "$deb" Recommends)" "$recommended" \
+            || fail "Recommends lacks $recommended: $(dpkg-deb --field "$deb" Recommends)"
+    done
+}

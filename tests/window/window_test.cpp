@@ -212,21 +212,28 @@ private Q_SLOTS:
         QCOMPARE(ReadoutText(), "0.");
     }
 
-    // The watch itself: a box no test asked for, or one more than it asked
-    // for, is answered at once and written down, so it fails the test that
-    // raised it instead of waiting for a click.
+    // The watch itself: a box or a popup menu no test asked for, or one
+    // more than it asked for, is answered at once and written down, so it
+    // fails the test that raised it instead of waiting for a click.
     void dialogWatchAnswersBoxesNoTestAskedFor()
     {
         m_Dialogs.Expect(1);
         for (const char* text : {"asked for", "one too many"})
             QMessageBox(QMessageBox::Warning, "Stray", text, QMessageBox::Ok).exec();
         QMessageBox(QMessageBox::Question, "Stray", "two buttons", QMessageBox::Yes | QMessageBox::No).exec();
+        QMenu menu;
+        menu.setWindowTitle("Stray");
+        menu.addAction("entry");
+        // Closed by the timer only where the watch missed it, so that the
+        // test fails on the list below rather than at ctest's time-out.
+        QTimer::singleShot(2000, &menu, &QMenu::close);
+        menu.exec(QPoint(0, 0));
         const QStringList unexpected = m_Dialogs.Unexpected();
         const int answered = m_Dialogs.Answered();
         m_Dialogs.Reset();
         QCOMPARE(answered, 1);
         QCOMPARE(unexpected, (QStringList{"QMessageBox \"Stray\": \"one too many\"",
-                                          "QMessageBox \"Stray\": \"two buttons\""}));
+                                          "QMessageBox \"Stray\": \"two buttons\"", "QMenu \"Stray\""}));
     }
 
     void windowIsFixed()
