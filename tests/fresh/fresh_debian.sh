@@ -163,9 +163,15 @@ in_root apt-get update -q || fail "apt-get update failed in the fresh root"
 in_copy "apt-get build-dep -y -q ./" || fail "apt-get build-dep does not install the Build-Depends on a fresh Debian 12"
 in_copy "DEB_BUILD_OPTIONS=parallel=\${CMAKE_BUILD_PARALLEL_LEVEL:-\$(nproc)} dpkg-buildpackage -us -uc -b" ||
     fail "dpkg-buildpackage failed on a fresh Debian 12 with only the Build-Depends"
-system_paths >"$work/before"
 deb=$(in_root bash -c "cd $copy/.. && ls quillomar-bravelt_*.deb")
 in_root apt-get install -y -q "/root/$deb" || fail "apt-get install ./$deb failed on a fresh Debian 12"
+# What the package pulls in stays after a purge (no autoremove), and with it
+# whatever those packages' own scripts made (the GTK theme it recommends
+# brings D-Bus and systemd's files); so the paths are taken with them in
+# place and the package purged once, and it is installed again.
+in_root apt-get purge -y -q quillomar-bravelt || fail "apt-get purge quillomar-bravelt failed"
+system_paths >"$work/before"
+in_root apt-get install -y -q "/root/$deb" || fail "apt-get install ./$deb failed again after a purge"
 in_root dpkg -L quillomar-bravelt | sort >"$work/package-files"
 grep -qx /usr/bin/quillomar-bravelt "$work/package-files" || fail "the package has no /usr/bin/quillomar-bravelt"
 
