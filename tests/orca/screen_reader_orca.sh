@@ -211,15 +211,65 @@ orca_pid=$!
 # What was spoken since the last expectation, on one line.
 seen=0
 since() { tail -c +$((seen + 1)) "$spoken" | tr '\n' ' ' | tr -s ' '; }
+# What Orca handed to speech-dispatcher since the last expectation, from
+# its debug log, on one line the same way. speech-dispatcher drops an
+# utterance that the next one cuts short before its module has written it
+# (the test's "synthesizer" is a shell command, slow on a loaded machine).
+# Under load Qt's synchronous key-event calls to the screen reader miss
+# their deadline and Qt goes on without the answer, so Orca can hear of a
+# key after the focus that key moved: its echo of the key, or the next
+# focus, then cuts short what Orca said of the focus.
+orca_seen=0
+orca_lines() {
+    tail -c +$((orca_seen + 1)) "$work/orca-debug.txt" 2>/dev/null |
+        sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*/\1/p" | tr -s ' ' | sed 's/ $//'
+}
+orca_since() { orca_lines | sed 's/$/ /' | tr -d '\n'; }
+# Whether Orca said what matches since the last expectation, and what it
+# said last has reached the voice, so that whatever of it is missing there
+# was cut short by what came after it, not still on its way.
+said_then_cut_short() {
+    local last
+    orca_since | grep -iE -- "$1" >/dev/null || return 1
+    last=$(orca_lines | tail -n1)
+    [ -n "$last" ] && [[ "$(since | sed 's/ $//')" == *"$last" ]]
+}
 # Waits until what Orca said since the last expectation matches the
-# extended regular expression, then moves past it.
+# extended regular expression, then moves past it. With --or-cut-short
+# first, for the words themselves and not how the voice is given them (a
+# key's name as the focus reaches it): also when Orca said them and they
+# were cut short by what it said next, as a listener hears the focus move
+# on. A wait that runs out while Orca's own log has the words, or while
+# the program's key events miss their deadline, says the machine is too
+# slow, not that the words are wrong.
 expect() {
+    local cut_short=0
+    if [ "$1" = --or-cut-short ]; then
+        cut_short=1
+        shift
+    fi
     local pattern=$1 what=$2
-    match() { since | grep -iE -- "$pattern" >/dev/null; }
-    wait_until 15 match || fail "Orca did not say $what (/$pattern/); since the last step it said: '$(since)'"
-    echo "ok: $what: $(since)"
+    match() {
+        since | grep -iE -- "$pattern" >/dev/null && return 0
+        ((cut_short)) && said_then_cut_short "$pattern"
+    }
+    if ! wait_until 15 match; then
+        local slow=""
+        if orca_since | grep -iE -- "$pattern" >/dev/null; then
+            slow="; Orca's debug log has it, speech-dispatcher did not pass it on in 15 s: the machine is too slow for this test"
+        elif grep -q 'keyEventError' "$work/app.log" 2>/dev/null; then
+            slow="; the program's key events missed their deadline to the screen reader: the machine is too slow for this test"
+        fi
+        fail "Orca did not say $what (/$pattern/); since the last step it said: '$(since)'; its debug log: '$(orca_since)'$slow"
+    fi
+    if since | grep -iE -- "$pattern" >/dev/null; then
+        echo "ok: $what: $(since)"
+    else
+        echo "ok: $what, cut short by what followed: Orca said '$(orca_since)'; the voice had '$(since)'"
+    fi
     answer_from=$seen
     seen=$(stat -c %s "$spoken")
+    orca_seen=$(stat -c %s "$work/orca-debug.txt")
 }
 
 if [ "$run" = spoken-numbers ]; then
@@ -339,7 +389,7 @@ if [ "$run" = german-keyboard ]; then
         if ((steps > 0)); then
             for ((j = 0; j < steps; j++)); do moves+=("$step"); done
             xdotool key --delay 50 "${moves[@]}"
-            expect "\b${german[$1]} Druckknopf" "\"${german[$1]}\" as the focus reaches it"
+            expect --or-cut-short "\b${german[$1]} Druckknopf" "\"${german[$1]}\" as the focus reaches it"
         fi
         focus=$to
         xdotool key space
@@ -368,7 +418,7 @@ if [ "$run" = german-keyboard ]; then
     xdotool key Escape
     # The "=" key takes the focus back, and its readout is spoken, in
     # either order.
-    expect "gleich Druckknopf.*$(number 6)|$(number 6).*gleich Druckknopf" "\"6\" and the \"=\" key again once the box is closed with Escape"
+    expect --or-cut-short "gleich Druckknopf.*$(number 6)|$(number 6).*gleich Druckknopf" "\"6\" and the \"=\" key again once the box is closed with Escape"
     # Beyond the calculator's range in a few keys: "+ % =" squares the
     # readout and divides it by a hundred, so six rounds take ten nines
     # past it.
@@ -407,7 +457,7 @@ for ((i = 1; i <= ${#tab_order[@]}; i++)); do
     # The decimal key types a comma here, and is named for it.
     [ "$name" = "decimal point" ] && name="decimal comma"
     xdotool key Tab
-    expect "\b$name push button" "\"$name push button\" on Tab $i"
+    expect --or-cut-short "\b$name push button" "\"$name push button\" on Tab $i"
     if [ "$name" = three ]; then
         xdotool key KP_Enter
         expect "\bthree push button" "where-am-I on \"three\""
@@ -452,7 +502,7 @@ expect "Calculator.*Can't divide by zero.*OK push button" "the warning on clicki
 # Closing the box finishes the "=": the readout is spoken again, and the
 # focus is back on the key.
 xdotool key Return
-expect "$(number 6).*equals push button|equals push button.*$(number 6)" "\"6\" and the \"=\" key again after the box"
+expect --or-cut-short "$(number 6).*equals push button|equals push button.*$(number 6)" "\"6\" and the \"=\" key again after the box"
 # The user's decimal separator, as the readout shows it.
 click C
 expect "^[^0-9]*clear push button[^0-9]*$(number 0)" "\"clear push button\", then \"0\", on clicking C"
