@@ -204,7 +204,20 @@ if [ "$run" = spoken-numbers ]; then
  "pronunciations": {}, "keybindings": {}}
 JSON
 fi
-env "${orca_locale[@]}" LANGUAGE=$orca_language PATH="$work/bin:$PATH" \
+# Orca's debug log, read as the run goes (what Orca said, and when it
+# stopped speaking), is written a line at a time: Python would keep the
+# last few thousand characters of it back.
+mkdir -p "$work/python"
+cat >"$work/python/sitecustomize.py" <<PYTHON
+import builtins
+_open = builtins.open
+def _open_debug_log_by_line(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == "$work/orca-debug.txt" and buffering == -1:
+        buffering = 1
+    return _open(file, mode, buffering, *args, **kwargs)
+builtins.open = _open_debug_log_by_line
+PYTHON
+env "${orca_locale[@]}" LANGUAGE=$orca_language PATH="$work/bin:$PATH" PYTHONPATH="$work/python" \
     orca --disable braille -u "$work/orca-prefs" --debug-file "$work/orca-debug.txt" >"$work/orca.out" 2>&1 &
 orca_pid=$!
 
@@ -212,36 +225,39 @@ orca_pid=$!
 seen=0
 since() { tail -c +$((seen + 1)) "$spoken" | tr '\n' ' ' | tr -s ' '; }
 # What Orca handed to speech-dispatcher since the last expectation, from
-# its debug log, on one line the same way. speech-dispatcher drops an
-# utterance that the next one cuts short before its module has written it
-# (the test's "synthesizer" is a shell command, slow on a loaded machine).
-# Under load Qt's synchronous key-event calls to the screen reader miss
-# their deadline and Qt goes on without the answer, so Orca can hear of a
-# key after the focus that key moved: its echo of the key, or the next
-# focus, then cuts short what Orca said of the focus.
+# its debug log, one utterance a line, and "-" where it stopped speaking
+# on a key press. speech-dispatcher drops an utterance that is cut short
+# before its module has written it (the test's "synthesizer" is a shell
+# command, slow on a loaded machine). There, Qt's synchronous key-event
+# calls to the screen reader miss their deadline and Qt acts on the key
+# without the answer, so Orca can hear of a key after the focus it moved
+# or the answer it brought: it stops speaking for that key, or speaks the
+# next focus, and what it said of the focus never reaches the file.
 orca_seen=0
-orca_lines() {
+orca_said() {
     tail -c +$((orca_seen + 1)) "$work/orca-debug.txt" 2>/dev/null |
-        sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*/\1/p" | tr -s ' ' | sed 's/ $//'
+        sed -n -e "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*/\1/p" \
+            -e 's/^[0-9:.]* - DEFAULT: Interrupting presentation$/-/p' | tr -s ' ' | sed 's/ $//'
 }
-orca_since() { orca_lines | sed 's/$/ /' | tr -d '\n'; }
-# Whether Orca said what matches since the last expectation, and what it
-# said last has reached the voice, so that whatever of it is missing there
-# was cut short by what came after it, not still on its way.
+orca_since() { orca_said | grep -vx -- - | sed 's/$/ /' | tr -d '\n'; }
+# Whether Orca said what matches since the last expectation and then cut
+# it short: it stopped speaking after it, or what it said last has reached
+# the voice. Either way what is missing there is not still on its way.
 said_then_cut_short() {
-    local last
+    local said last
     orca_since | grep -iE -- "$1" >/dev/null || return 1
-    last=$(orca_lines | tail -n1)
+    said=$(orca_said)
+    last=$(tail -n1 <<<"$said")
+    [ "$last" = - ] && return 0
     [ -n "$last" ] && [[ "$(since | sed 's/ $//')" == *"$last" ]]
 }
 # Waits until what Orca said since the last expectation matches the
 # extended regular expression, then moves past it. With --or-cut-short
-# first, for the words themselves and not how the voice is given them (a
-# key's name as the focus reaches it): also when Orca said them and they
-# were cut short by what it said next, as a listener hears the focus move
-# on. A wait that runs out while Orca's own log has the words, or while
-# the program's key events miss their deadline, says the machine is too
-# slow, not that the words are wrong.
+# first, for words that need not reach the voice as speech-dispatcher
+# gives them (a key's name as the focus reaches it): also when Orca said
+# them and cut them short, as a listener hears the start of a name and
+# then the next thing. A wait that runs out while Orca did say the words
+# says that the machine was too slow, not that the words were wrong.
 expect() {
     local cut_short=0
     if [ "$1" = --or-cut-short ]; then
@@ -254,22 +270,40 @@ expect() {
         ((cut_short)) && said_then_cut_short "$pattern"
     }
     if ! wait_until 15 match; then
-        local slow=""
-        if orca_since | grep -iE -- "$pattern" >/dev/null; then
-            slow="; Orca's debug log has it, speech-dispatcher did not pass it on in 15 s: the machine is too slow for this test"
-        elif grep -q 'keyEventError' "$work/app.log" 2>/dev/null; then
-            slow="; the program's key events missed their deadline to the screen reader: the machine is too slow for this test"
+        local why="" errors
+        if said_then_cut_short "$pattern"; then
+            why="; Orca said it and cut it short on a key it heard of late, so it never reached the voice"
+        elif orca_since | grep -iE -- "$pattern" >/dev/null; then
+            why="; Orca said it, and speech-dispatcher did not pass it on in 15 s"
         fi
-        fail "Orca did not say $what (/$pattern/); since the last step it said: '$(since)'; its debug log: '$(orca_since)'$slow"
+        [ -n "$why" ] && why="$why: the machine was too slow for this test"
+        errors=$(grep -c 'keyEventError' "$work/app.log" 2>/dev/null || true)
+        ((${errors:-0} > 0)) && why="$why ($errors of the program's key events missed their deadline to the screen reader)"
+        fail "Orca did not say $what (/$pattern/); since the last step it said: '$(since)'; its debug log: '$(orca_since)'$why"
     fi
     if since | grep -iE -- "$pattern" >/dev/null; then
         echo "ok: $what: $(since)"
     else
-        echo "ok: $what, cut short by what followed: Orca said '$(orca_since)'; the voice had '$(since)'"
+        echo "ok: $what, cut short: Orca said '$(orca_since)', the voice had '$(since)'"
     fi
     answer_from=$seen
     seen=$(stat -c %s "$spoken")
     orca_seen=$(stat -c %s "$work/orca-debug.txt")
+}
+
+# Starts the program with the environment and command given, and waits for
+# its window, as a listener waits for it to open before listening for it:
+# under the sanitizers on a loaded machine it has taken more than the 15 s
+# an expectation waits for Orca.
+start_program() {
+    start_in_background "$work/app.log" "$@"
+    local started=$SECONDS program_pid=$started_pid
+    window_or_gone() { [ -n "$(calculator_windows)" ] || gone "$program_pid"; }
+    wait_until 60 window_or_gone || true
+    gone "$program_pid" && fail "the program ended before its window opened"
+    [ -n "$(calculator_windows)" ] ||
+        fail "the program's window did not open in 60 s: the machine was too slow for this test, or the program hangs"
+    echo "ok: the window opened after $((SECONDS - started)) s"
 }
 
 if [ "$run" = spoken-numbers ]; then
@@ -327,7 +361,7 @@ if [ "$run" = spoken-numbers ]; then
     # the pauses that punctuation and line ends give.
     phonemes() { espeak-ng -q -x -v "$language" "$1" | tr '\n' ' ' | sed 's/_[:!]*//g' | tr -s ' ' | sed 's/^ //; s/ $//'; }
     read_places
-    start_in_background "$work/app.log" env -u LC_ALL LANG="$locale.UTF-8" LOCPATH="$work/locale" LANGUAGE= \
+    start_program env -u LC_ALL LANG="$locale.UTF-8" LOCPATH="$work/locale" LANGUAGE= \
         QT_QPA_PLATFORM=xcb "$program"
     # The first key's name, which has no digit, when the window opens.
     expect "^[^0-9]+$" "the first key when the window opens"
@@ -347,7 +381,7 @@ if [ "$run" = spoken-numbers ]; then
             # The key's name and role, the last thing said once the focus
             # is there; a full stop ends it unless Orca says every
             # punctuation mark.
-            expect "(^| )${key_name[$key]} [^0-9.]*\.? $" "\"${key_name[$key]}\" as the focus reaches it"
+            expect --or-cut-short "(^| )${key_name[$key]} [^0-9.]*\.? $" "\"${key_name[$key]}\" as the focus reaches it"
         fi
         focus=$to
         # Space presses the key and leaves the focus on it, so that only
@@ -374,7 +408,7 @@ if [ "$run" = german-keyboard ]; then
     declare -A german=([C]="alles löschen" [1]=eins [2]=zwei [3]=drei [5]="fünf" [6]=sechs [9]=neun [0]=null
         [+]=plus [/]="geteilt durch" [X]=mal [=]=gleich [%]=Prozent)
     read_places
-    start_in_background "$work/app.log" env -u LC_ALL LANG=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$program"
+    start_program env -u LC_ALL LANG=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$program"
     expect "^[^0-9]*${german[C]} Druckknopf" "\"${german[C]}\", the first key, when the window opens"
     focus=${place[C]}
     # press CAPTION: Tab or Shift+Tab, whichever is the shorter way, to the
@@ -446,7 +480,7 @@ if [ "$run" = german-keyboard ]; then
 fi
 
 # English texts, but the decimal comma of a German user's numbers.
-start_in_background "$work/app.log" \
+start_program \
     env -u LC_ALL LANG=C.UTF-8 LC_NUMERIC=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$program"
 expect "${tab_order[0]} push button" "the first key when the window opens"
 
