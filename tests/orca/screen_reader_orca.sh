@@ -234,6 +234,8 @@ since() { tail -c +$((seen + 1)) "$spoken" | tr '\n' ' ' | tr -s ' '; }
 # or the answer it brought: it stops speaking for that key, or speaks the
 # next focus, and what it said of the focus never reaches the file.
 orca_seen=0
+# Set from the program's start to the first expectation after it.
+opening=0
 orca_said() {
     tail -c +$((orca_seen + 1)) "$work/orca-debug.txt" 2>/dev/null |
         sed -n -e "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*/\1/p" \
@@ -276,6 +278,15 @@ expect() {
         elif orca_since | grep -iE -- "$pattern" >/dev/null; then
             why="; Orca said it, and speech-dispatcher did not pass it on in 15 s"
         fi
+        # Qt links the program to the screen reader as it starts, and what
+        # happens in its window before that link is up is never told: on a
+        # loaded machine the window has opened and taken the focus first.
+        local heard application
+        application="[application | $(basename "$program")]"
+        heard=$(tail -c +$((orca_seen + 1)) "$work/orca-debug.txt" | grep -F "$application" || true)
+        if ((opening)) && [ -n "$heard" ] && ! grep -F " in $application" >/dev/null <<<"$heard"; then
+            why="; Orca heard only that the program joined the accessibility bus, nothing of its window opening: its link to the screen reader was not ready when the window opened and took the focus"
+        fi
         [ -n "$why" ] && why="$why: the machine was too slow for this test"
         errors=$(grep -c 'keyEventError' "$work/app.log" 2>/dev/null || true)
         ((${errors:-0} > 0)) && why="$why ($errors of the program's key events missed their deadline to the screen reader)"
@@ -286,6 +297,7 @@ expect() {
     else
         echo "ok: $what, cut short: Orca said '$(orca_since)', the voice had '$(since)'"
     fi
+    opening=0
     answer_from=$seen
     seen=$(stat -c %s "$spoken")
     orca_seen=$(stat -c %s "$work/orca-debug.txt")
@@ -297,6 +309,7 @@ expect() {
 # an expectation waits for Orca.
 start_program() {
     start_in_background "$work/app.log" "$@"
+    opening=1
     local started=$SECONDS program_pid=$started_pid
     window_or_gone() { [ -n "$(calculator_windows)" ] || gone "$program_pid"; }
     wait_until 60 window_or_gone || true
