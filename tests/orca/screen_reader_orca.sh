@@ -278,13 +278,8 @@ expect() {
         elif orca_since | grep -iE -- "$pattern" >/dev/null; then
             why="; Orca said it, and speech-dispatcher did not pass it on in 15 s"
         fi
-        # Qt links the program to the screen reader as it starts, and what
-        # happens in its window before that link is up is never told: on a
-        # loaded machine the window has opened and taken the focus first.
-        local heard application
-        application="[application | $(basename "$program")]"
-        heard=$(tail -c +$((orca_seen + 1)) "$work/orca-debug.txt" | grep -F "$application" || true)
-        if ((opening)) && [ -n "$heard" ] && ! grep -F " in $application" >/dev/null <<<"$heard"; then
+        # As start_program says, a second time.
+        if ((opening)) && joined_unheard; then
             why="; Orca heard only that the program joined the accessibility bus, nothing of its window opening: its link to the screen reader was not ready when the window opened and took the focus"
         fi
         [ -n "$why" ] && why="$why: the machine was too slow for this test"
@@ -303,21 +298,48 @@ expect() {
     orca_seen=$(stat -c %s "$work/orca-debug.txt")
 }
 
+# Orca's debug log since the last expectation, where it names the program.
+application="[application | $(basename "$program")]"
+orca_heard_of_program() { tail -c +$((orca_seen + 1)) "$work/orca-debug.txt" | grep -F "$application" || true; }
+# Whether Orca heard that the program joined the accessibility bus, and
+# nothing since of its window.
+joined_unheard() {
+    local heard
+    heard=$(orca_heard_of_program)
+    [ -n "$heard" ] && ! grep -F " in $application" >/dev/null <<<"$heard"
+}
+heard_window() { orca_heard_of_program | grep -F " in $application" >/dev/null; }
 # Starts the program with the environment and command given, and waits for
 # its window, as a listener waits for it to open before listening for it:
 # under the sanitizers on a loaded machine it has taken more than the 15 s
-# an expectation waits for Orca.
+# an expectation waits for Orca. Qt links the program to the screen reader
+# as it starts, and what happens in its window before that link is up is
+# never told: on a loaded machine the window has opened and taken the
+# focus first, and Orca heard only that the program joined. A listener
+# hears nothing then, and opens it again: so does this, once.
 start_program() {
-    start_in_background "$work/app.log" "$@"
-    opening=1
-    local started=$SECONDS program_pid=$started_pid
+    local started=$SECONDS program_pid try
     window_or_gone() { [ -n "$(calculator_windows)" ] || gone "$program_pid"; }
-    wait_until 60 window_or_gone || true
-    gone "$program_pid" && fail "the program ended before its window opened"
-    [ -n "$(calculator_windows)" ] ||
-        fail "the program's window did not open in 60 s: the machine was too slow for this test, or the program hangs"
-    echo "ok: the window opened after $((SECONDS - started)) s"
+    for try in 1 2; do
+        start_in_background "$work/app.log" "$@"
+        program_pid=$started_pid
+        opening=1
+        wait_until 60 window_or_gone || true
+        gone "$program_pid" && fail "the program ended before its window opened"
+        [ -n "$(calculator_windows)" ] ||
+            fail "the program's window did not open in 60 s: the machine was too slow for this test, or the program hangs"
+        echo "ok: the window opened after $((SECONDS - started)) s"
+        ((try == 1)) || break
+        wait_until 15 heard_window && break
+        joined_unheard || break
+        echo "Orca heard only that the program joined, nothing of its window: starting it again"
+        stop "$program_pid"
+        wait_until 10 gone_window || fail "the program's window stayed after the program was stopped"
+        orca_seen=$(stat -c %s "$work/orca-debug.txt")
+        seen=$(stat -c %s "$spoken")
+    done
 }
+gone_window() { [ -z "$(calculator_windows)" ]; }
 
 if [ "$run" = spoken-numbers ]; then
     # Anything at all: the words are the language's.
