@@ -205,22 +205,141 @@ if [ "$run" = spoken-numbers ]; then
  "pronunciations": {}, "keybindings": {}}
 JSON
 fi
-env "${orca_locale[@]}" LANGUAGE=$orca_language PATH="$work/bin:$PATH" \
+# Orca's debug log, read as the run goes (what Orca said, and when it
+# stopped speaking), is written a line at a time: Python would keep the
+# last few thousand characters of it back.
+mkdir -p "$work/python"
+cat >"$work/python/sitecustomize.py" <<PYTHON
+import builtins
+_open = builtins.open
+def _open_debug_log_by_line(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == "$work/orca-debug.txt" and buffering == -1:
+        buffering = 1
+    return _open(file, mode, buffering, *args, **kwargs)
+builtins.open = _open_debug_log_by_line
+PYTHON
+env "${orca_locale[@]}" LANGUAGE=$orca_language PATH="$work/bin:$PATH" PYTHONPATH="$work/python" \
     orca --disable braille -u "$work/orca-prefs" --debug-file "$work/orca-debug.txt" >"$work/orca.out" 2>&1 &
 orca_pid=$!
 
 # What was spoken since the last expectation, on one line.
 seen=0
 since() { tail -c +$((seen + 1)) "$spoken" | tr '\n' ' ' | tr -s ' '; }
-# Waits until what Orca said since the last expectation matches the
-# extended regular expression, then moves past it.
-expect() {
-    local pattern=$1 what=$2
-    match() { since | grep -iE -- "$pattern" >/dev/null; }
-    wait_until 15 match || fail "Orca did not say $what (/$pattern/); since the last step it said: '$(since)'"
-    echo "ok: $what: $(since)"
-    seen=$(stat -c %s "$spoken")
+# What Orca handed to speech-dispatcher since the last expectation, from
+# its debug log, one utterance a line, and "-" where it stopped speaking
+# on a key press. speech-dispatcher drops an utterance that is cut short
+# before its module has written it (the test's "synthesizer" is a shell
+# command, slow on a loaded machine). There, Qt's synchronous key-event
+# calls to the screen reader miss their deadline and Qt acts on the key
+# without the answer, so Orca can hear of a key after the focus it moved
+# or the answer it brought: it stops speaking for that key, or speaks the
+# next focus, and what it said of the focus never reaches the file.
+orca_seen=0
+# Set from the program's start to the first expectation after it.
+opening=0
+orca_said() {
+    tail -c +$((orca_seen + 1)) "$work/orca-debug.txt" 2>/dev/null |
+        sed -n -e "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*/\1/p" \
+            -e 's/^[0-9:.]* - DEFAULT: Interrupting presentation$/-/p' | tr -s ' ' | sed 's/ $//'
 }
+orca_since() { orca_said | grep -vx -- - | sed 's/$/ /' | tr -d '\n'; }
+# Whether Orca said what matches since the last expectation and then cut
+# it short: it stopped speaking after it, or what it said last has reached
+# the voice. Either way what is missing there is not still on its way.
+said_then_cut_short() {
+    local said last
+    orca_since | grep -iE -- "$1" >/dev/null || return 1
+    said=$(orca_said)
+    last=$(tail -n1 <<<"$said")
+    [ "$last" = - ] && return 0
+    [ -n "$last" ] && [[ "$(since | sed 's/ $//')" == *"$last" ]]
+}
+# Waits until what Orca said since the last expectation matches the
+# extended regular expression, then moves past it. With --or-cut-short
+# first, for words that need not reach the voice as speech-dispatcher
+# gives them (a key's name as the focus reaches it): also when Orca said
+# them and cut them short, as a listener hears the start of a name and
+# then the next thing. A wait that runs out while Orca did say the words
+# says that the machine was too slow, not that the words were wrong.
+expect() {
+    local cut_short=0
+    if [ "$1" = --or-cut-short ]; then
+        cut_short=1
+        shift
+    fi
+    local pattern=$1 what=$2
+    match() {
+        since | grep -iE -- "$pattern" >/dev/null && return 0
+        ((cut_short)) && said_then_cut_short "$pattern"
+    }
+    if ! wait_until 15 match; then
+        local why="" errors
+        if said_then_cut_short "$pattern"; then
+            why="; Orca said it and cut it short on a key it heard of late, so it never reached the voice"
+        elif orca_since | grep -iE -- "$pattern" >/dev/null; then
+            why="; Orca said it, and speech-dispatcher did not pass it on in 15 s"
+        fi
+        # As start_program says, a second time.
+        if ((opening)) && joined_unheard; then
+            why="; Orca heard only that the program joined the accessibility bus, nothing of its window opening: its link to the screen reader was not ready when the window opened and took the focus"
+        fi
+        [ -n "$why" ] && why="$why: the machine was too slow for this test"
+        errors=$(grep -c 'keyEventError' "$work/app.log" 2>/dev/null || true)
+        ((${errors:-0} > 0)) && why="$why ($errors of the program's key events missed their deadline to the screen reader)"
+        fail "Orca did not say $what (/$pattern/); since the last step it said: '$(since)'; its debug log: '$(orca_since)'$why"
+    fi
+    if since | grep -iE -- "$pattern" >/dev/null; then
+        echo "ok: $what: $(since)"
+    else
+        echo "ok: $what, cut short: Orca said '$(orca_since)', the voice had '$(since)'"
+    fi
+    opening=0
+    seen=$(stat -c %s "$spoken")
+    orca_seen=$(stat -c %s "$work/orca-debug.txt")
+}
+
+# Orca's debug log since the last expectation, where it names the program.
+application="[application | $(basename "$program")]"
+orca_heard_of_program() { tail -c +$((orca_seen + 1)) "$work/orca-debug.txt" | grep -F "$application" || true; }
+# Whether Orca heard that the program joined the accessibility bus, and
+# nothing since of its window.
+joined_unheard() {
+    local heard
+    heard=$(orca_heard_of_program)
+    [ -n "$heard" ] && ! grep -F " in $application" >/dev/null <<<"$heard"
+}
+heard_window() { orca_heard_of_program | grep -F " in $application" >/dev/null; }
+# Starts the program with the environment and command given, and waits for
+# its window, as a listener waits for it to open before listening for it:
+# under the sanitizers on a loaded machine it has taken more than the 15 s
+# an expectation waits for Orca. Qt links the program to the screen reader
+# as it starts, and what happens in its window before that link is up is
+# never told: on a loaded machine the window has opened and taken the
+# focus first, and Orca heard only that the program joined. A listener
+# hears nothing then, and opens it again: so does this, once.
+start_program() {
+    local started=$SECONDS program_pid try
+    window_or_gone() { [ -n "$(calculator_windows)" ] || gone "$program_pid"; }
+    for try in 1 2; do
+        start_in_background "$work/app.log" "$@"
+        program_pid=$started_pid
+        opening=1
+        wait_until 60 window_or_gone || true
+        gone "$program_pid" && fail "the program ended before its window opened"
+        [ -n "$(calculator_windows)" ] ||
+            fail "the program's window did not open in 60 s: the machine was too slow for this test, or the program hangs"
+        echo "ok: the window opened after $((SECONDS - started)) s"
+        ((try == 1)) || break
+        wait_until 15 heard_window && break
+        joined_unheard || break
+        echo "Orca heard only that the program joined, nothing of its window: starting it again"
+        stop "$program_pid"
+        wait_until 10 gone_window || fail "the program's window stayed after the program was stopped"
+        orca_seen=$(stat -c %s "$work/orca-debug.txt")
+        seen=$(stat -c %s "$spoken")
+    done
+}
+gone_window() { [ -z "$(calculator_windows)" ]; }
 
 if [ "$run" = spoken-numbers ]; then
     # Anything at all: the words are the language's.
@@ -324,7 +443,7 @@ if [ "$run" = spoken-numbers ]; then
         wait_until 15 sounds_as_wanted
     }
     read_places
-    start_in_background "$work/app.log" env -u LC_ALL LANG="$locale.UTF-8" LOCPATH="$work/locale" LANGUAGE= \
+    start_program env -u LC_ALL LANG="$locale.UTF-8" LOCPATH="$work/locale" LANGUAGE= \
         QT_QPA_PLATFORM=xcb "$program"
     # The first key's name, which has no digit, when the window opens.
     expect "^[^0-9]+$" "the first key when the window opens"
@@ -344,7 +463,7 @@ if [ "$run" = spoken-numbers ]; then
             # The key's name and role, the last thing said once the focus
             # is there; a full stop ends it unless Orca says every
             # punctuation mark.
-            expect "(^| )(${key_name[$key]}) [^0-9.]*\.? $" "\"${key_name[$key]}\" as the focus reaches it"
+            expect --or-cut-short "(^| )(${key_name[$key]}) [^0-9.]*\.? $" "\"${key_name[$key]}\" as the focus reaches it"
         fi
         focus=$to
         # Space presses the key and leaves the focus on it, so that only
@@ -374,7 +493,7 @@ if [ "$run" = german-keyboard ]; then
     # A part of every German number in words.
     german_number="(null|ein|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|zig|ßig|hundert|tausend)"
     read_places
-    start_in_background "$work/app.log" env -u LC_ALL LANG=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$program"
+    start_program env -u LC_ALL LANG=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$program"
     expect "^[^0-9]*${german[C]} Druckknopf" "\"${german[C]}\", the first key, when the window opens"
     focus=${place[C]}
     # press CAPTION: Tab or Shift+Tab, whichever is the shorter way, to the
@@ -389,7 +508,7 @@ if [ "$run" = german-keyboard ]; then
         if ((steps > 0)); then
             for ((j = 0; j < steps; j++)); do moves+=("$step"); done
             xdotool key --delay 50 "${moves[@]}"
-            expect "\b${german[$1]} Druckknopf" "\"${german[$1]}\" as the focus reaches it"
+            expect --or-cut-short "\b${german[$1]} Druckknopf" "\"${german[$1]}\" as the focus reaches it"
         fi
         focus=$to
         xdotool key space
@@ -418,7 +537,7 @@ if [ "$run" = german-keyboard ]; then
     xdotool key Escape
     # The "=" key takes the focus back, and its readout is spoken, in
     # either order.
-    expect "gleich Druckknopf.*$(said sechs)|$(said sechs).*gleich Druckknopf" "\"sechs\" and the \"=\" key again once the box is closed with Escape"
+    expect --or-cut-short "gleich Druckknopf.*$(said sechs)|$(said sechs).*gleich Druckknopf" "\"sechs\" and the \"=\" key again once the box is closed with Escape"
     # Beyond the calculator's range in a few keys: "+ % =" squares the
     # readout and divides it by a hundred, so six rounds take ten nines
     # past it.
@@ -453,7 +572,7 @@ if [ "$run" = german-keyboard ]; then
 fi
 
 # English texts, but the decimal comma of a German user's numbers.
-start_in_background "$work/app.log" \
+start_program \
     env -u LC_ALL LANG=C.UTF-8 LC_NUMERIC=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$program"
 expect "${tab_order[0]} push button" "the first key when the window opens"
 
@@ -464,7 +583,7 @@ for ((i = 1; i <= ${#tab_order[@]}; i++)); do
     # The decimal key types a comma here, and is named for it.
     [ "$name" = "decimal point" ] && name="decimal comma"
     xdotool key Tab
-    expect "\b$name push button" "\"$name push button\" on Tab $i"
+    expect --or-cut-short "\b$name push button" "\"$name push button\" on Tab $i"
     if [ "$name" = three ]; then
         xdotool key KP_Enter
         expect "\bthree push button" "where-am-I on \"three\""
@@ -509,7 +628,7 @@ expect "Calculator.*Can't divide by zero.*OK push button" "the warning on clicki
 # Closing the box finishes the "=": the readout is spoken again, and the
 # focus is back on the key.
 xdotool key Return
-expect "$(number 6).*equals push button|equals push button.*$(number 6)" "\"6\" and the \"=\" key again after the box"
+expect --or-cut-short "$(number 6).*equals push button|equals push button.*$(number 6)" "\"6\" and the \"=\" key again after the box"
 # The user's decimal separator, as the readout shows it.
 click C
 expect "^[^0-9]*clear push button[^0-9]*$(number 0)" "\"clear push button\", then \"0\", on clicking C"

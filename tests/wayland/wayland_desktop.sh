@@ -360,22 +360,61 @@ if [ -n "${CALCULATOR_SHOTS:-}" ]; then
 fi
 # Closing the window through the desktop ends the program: so the keys and
 # the clicks above did reach the window manager's title bar.
-# The pointer rests on the close button before the click, and a click that
-# a loaded machine lost is given once more.
 read -r left top <<<"$place_before"
-close_window() {
-    case $desktop in
-    mutter) host xdotool key alt+F4 ;;
-    weston-xwayland) host xdotool mousemove --window "$output" $((left + width - 14)) $((top - 14)) sleep 0.3 click 1 ;;
-    weston) host xdotool mousemove --window "$output" $((left + width - 17)) $((top + title_y)) sleep 0.3 click 1 ;;
-    esac
-}
+if [ -n "$client_display" ]; then
+    window_closed() { ! client xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; }
+    close_window() {
+        case $desktop in
+        mutter) host xdotool key alt+F4 ;;
+        weston-xwayland) host xdotool mousemove --window "$output" $((left + width - 14)) $((top - 14)) sleep 0.3 click 1 ;;
+        esac
+    }
+else
+    # The window's own requests after line MARK of its log.
+    log_since() { tail -n +"$((mark + 1))" "$work/app.log"; }
+    window_closed() { log_since | grep -- '-> xdg_toplevel@[0-9]*\.destroy()' >/dev/null; }
+    # Qt's close button acts on the release of a press on it. Since the
+    # drag on the corner, weston answers every press on the window with a
+    # configure of the size that drag asked for: the window takes that size
+    # for a frame and its own back at once, and in that frame the close
+    # button sits 40 pixels to the right. A release quick enough comes
+    # before that frame; on a loaded machine it came in it, off the button,
+    # and the window stayed open. So the pointer rests on the button, the
+    # press is seen, and the release waits, as a user's eye would, until
+    # the window is its own size again after weston's answer.
+    at_close_button() {
+        log_since | grep -E "wl_pointer@[0-9]+\.(motion\([0-9]+|enter\([0-9]+, $surface), $((width - 17))\.0+, $title_y\.0+\)" >/dev/null
+    }
+    pressed() { log_since | grep -E 'wl_pointer@[0-9]+\.button\([0-9]+, [0-9]+, 272, 1\)' >/dev/null; }
+    own_size_again() {
+        log_since | grep -- '-> xdg_surface@[0-9]*\.ack_configure(' >/dev/null && [ "$(size_now)" = "$size_before" ]
+    }
+    close_window() {
+        # From the middle of the window, so that the move is told again on
+        # a second try.
+        host xdotool mousemove --window "$output" $((left + width / 2)) $((top + height / 2))
+        mark=$(wc -l <"$work/app.log")
+        host xdotool mousemove --window "$output" $((left + width - 17)) $((top + title_y))
+        wait_until 10 at_close_button || fail "the pointer did not reach the close button within 10 s"
+        mark=$(wc -l <"$work/app.log")
+        host xdotool mousedown 1
+        wait_until 10 pressed || fail "the press on the close button did not reach the window within 10 s"
+        # A press that weston did not answer: nothing to wait for after 2 s.
+        wait_until 2 own_size_again || true
+        host xdotool mouseup 1
+    }
+fi
+# A close that did not reach the window is given once more; one that did
+# must end the program, which under the sanitizers takes a while (they look
+# for leaks at the end).
 for attempt in 1 2; do
     close_window
-    wait_until 8 gone "$app_pid" && break
+    wait_until 10 window_closed && break
     echo "the window was still open $attempt time(s) after the close"
 done
-gone "$app_pid" || fail "the program is still running after its window was closed"
+window_closed || fail "the window was still open after two closes"
+wait_until 60 gone "$app_pid" ||
+    fail "the machine is too slow for this test: the program closed its window but had not ended 60 s later"
 status=0
 wait "$app_pid" || status=$?
 [ "$status" = 0 ] || fail "the program ended with status $status when its window was closed"
