@@ -14,8 +14,9 @@ set -euo pipefail
 desktop=$1 expected=$2 xft_dpi=$3
 shift 3
 
-# shellcheck source=SCRIPTDIR/../support/processes.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
+# The compositor's start, and the helpers of tests/support/processes.sh.
+# shellcheck source=SCRIPTDIR/compositor.sh
+source "$(dirname "${BASH_SOURCE[0]}")/compositor.sh"
 require_tools --or-fail "$desktop" Xwayland dbus-daemon Xvfb xdotool xprop
 title=$(project_setting CALCULATOR_WINDOW_TITLE)
 
@@ -36,41 +37,11 @@ start_xvfb "$work" || fail "no X server for the compositor"
 host_display=$DISPLAY
 unset DISPLAY
 
-client_display="" client_auth=""
 case $desktop in
-mutter)
-    start_in_background "$work/bus.log" dbus-daemon --session --nofork --print-address=1
-    wait_until 10 filled_or_gone "$work/bus.log" "$started_pid" || true
-    bus=$(head -n1 "$work/bus.log")
-    [ -n "$bus" ] || fail "no session bus for mutter"
-    start_in_background "$work/compositor.log" env HOME="$work/home" DBUS_SESSION_BUS_ADDRESS="$bus" \
-        DISPLAY="$host_display" MUTTER_DEBUG_DUMMY_MODE_SPECS=1600x1200 MUTTER_DEBUG_DUMMY_MONITOR_SCALES=2 \
-        mutter --nested --wayland --wayland-display="$socket"
-    compositor_pid=$started_pid
-    x_display() {
-        client_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$work/compositor.log")
-        [ -n "$client_display" ] || gone "$compositor_pid"
-    }
-    wait_until 20 x_display || true
-    client_auth=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n1)
-    ;;
-weston)
-    start_in_background "$work/compositor.log" env DISPLAY="$host_display" \
-        weston --backend=x11-backend.so --use-pixman --width=400 --height=300 --scale=2 \
-        --socket="$socket" --idle-time=0 --no-config --xwayland
-    compositor_pid=$started_pid
-    x_display() {
-        client_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/compositor.log")
-        [ -n "$client_display" ] || gone "$compositor_pid"
-    }
-    wait_until 20 x_display || true
-    ;;
+mutter) start_compositor mutter 1600x1200 2 "$socket" "$host_display" "$work" ;;
+weston) start_compositor weston-xwayland 400x300 2 "$socket" "$host_display" "$work" ;;
 *) fail "unknown desktop $desktop" ;;
 esac
-[ -n "$client_display" ] || fail "$desktop started no Xwayland"
-socket_or_gone() { [ -S "$XDG_RUNTIME_DIR/$socket" ] || gone "$compositor_pid"; }
-wait_until 20 socket_or_gone || true
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "$desktop opened no Wayland socket"
 client() { DISPLAY=$client_display XAUTHORITY=$client_auth "$@"; }
 
 if [ "$xft_dpi" != - ]; then

@@ -36,8 +36,9 @@ failure_details() {
     fi
 }
 
-# shellcheck source=SCRIPTDIR/../support/processes.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
+# The compositor's start, and the helpers of tests/support/processes.sh.
+# shellcheck source=SCRIPTDIR/compositor.sh
+source "$(dirname "${BASH_SOURCE[0]}")/compositor.sh"
 title=$(project_setting CALCULATOR_WINDOW_TITLE)
 case $desktop in
 mutter) require_tools --or-fail mutter Xwayland dbus-daemon Xvfb xdotool xprop ;;
@@ -66,47 +67,7 @@ host() { DISPLAY=$host_display "$@"; }
 # pointer can leave the output.
 size=400
 middle_x=200 middle_y=216
-client_display="" client_auth=""
-case $desktop in
-mutter)
-    # Its own bus and home: mutter asks the session bus for its settings
-    # and keeps state under HOME.
-    start_in_background "$work/bus.log" dbus-daemon --session --nofork --print-address=1
-    wait_until 10 filled_or_gone "$work/bus.log" "$started_pid" || true
-    bus=$(head -n1 "$work/bus.log")
-    [ -n "$bus" ] || fail "no session bus for mutter"
-    start_in_background "$work/compositor.log" env HOME="$work/home" DBUS_SESSION_BUS_ADDRESS="$bus" \
-        DISPLAY="$host_display" MUTTER_DEBUG_DUMMY_MODE_SPECS="${size}x${size}" \
-        mutter --nested --wayland --wayland-display="$socket"
-    compositor_pid=$started_pid
-    # Using public X11 display :1, (using :2 for managed services)
-    x_display() {
-        client_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$work/compositor.log")
-        [ -n "$client_display" ] || gone "$compositor_pid"
-    }
-    wait_until 20 x_display || true
-    [ -n "$client_display" ] || fail "mutter started no Xwayland"
-    client_auth=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n1)
-    ;;
-weston*)
-    xwayland=()
-    [ "$desktop" = weston ] || xwayland=(--xwayland)
-    start_in_background "$work/compositor.log" env DISPLAY="$host_display" \
-        weston --backend=x11-backend.so --use-pixman --width=$size --height=$size \
-        --socket="$socket" --idle-time=0 --no-config "${xwayland[@]}"
-    compositor_pid=$started_pid
-    # xserver listening on display :3
-    x_display() {
-        client_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/compositor.log")
-        [ -n "$client_display" ] || gone "$compositor_pid"
-    }
-    [ "$desktop" = weston ] || wait_until 20 x_display || true
-    [ "$desktop" = weston ] || [ -n "$client_display" ] || fail "weston started no Xwayland"
-    ;;
-esac
-socket_or_gone() { [ -S "$XDG_RUNTIME_DIR/$socket" ] || gone "$compositor_pid"; }
-wait_until 20 socket_or_gone || true
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "$desktop opened no Wayland socket"
+start_compositor "$desktop" "${size}x$size" 1 "$socket" "$host_display" "$work"
 client() { DISPLAY=$client_display XAUTHORITY=$client_auth "$@"; }
 
 # The compositor's output is the one window of its size on the X screen
