@@ -1,4 +1,5 @@
 #include "calculator.h"
+#include "desktop_scale.h"
 #include "fixed_size.h"
 #include "platform_choice.h"
 #include "startup_failure.h"
@@ -25,5 +26,6 @@ int main(int argc, char* argv[])
     Calculator calculator;
     calculator.show();
     KeepFixedSize(calculator);
+    FollowDesktopScale(calculator, [&calculator](double scale) { calculator.DrawAtScale(scale); });
     return QApplication::exec();
 }

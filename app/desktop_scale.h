@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Qt 6.4 on X11 reads the desktop's scale once, when it starts, and gives a
+// program no public way to change an open window's scale. This follows the
+// desktop's scale afterwards: the X settings service's Xft/DPI (GNOME,
+// Xfce, xsettingsd), and where it publishes none, Xft.dpi in the X
+// resources (KDE, xrdb), in the order Qt reads them at start. When the
+// desktop's DPI changes, `drawAt` is given the scale Qt would have started
+// at with it (2 at 192 DPI), for the window to be drawn at. Where the
+// user chose the scale (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS,
+// QT_ENABLE_HIGHDPI_SCALING, QT_USE_PHYSICAL_DPI) the choice wins and
+// nothing is followed; nor off X11. Made once the window is shown.
+void FollowDesktopScale(QWidget& window, std::function<void(double)> drawAt);
+
+// The scale Qt makes of a DPI on X11 (96 to 1), rounded as Qt rounds it:
+// QT_SCALE_FACTOR_ROUNDING_POLICY, else the application's policy.
+double ScaleOfDpi(int dpi);
