@@ -62,14 +62,10 @@ void AlsoSelect(xcb_connection_t* connection, xcb_window_t window, std::uint32_t
     xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, values);
 }
 
-bool ScaleChosenByUser()
+// Qt's scaling turned off, where a desktop's scale changes nothing.
+bool ScalingOff()
 {
-    for (const char* name :
-         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI"}) {
-        if (!qEnvironmentVariableIsEmpty(name))
-            return true;
-    }
-    return false;
+    return qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING") && qEnvironmentVariableIntValue("QT_ENABLE_HIGHDPI_SCALING") == 0;
 }
 
 }  // namespace
@@ -191,6 +187,10 @@ public:
         AlsoSelect(connection, root, XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
         FindSettingsOwner();
         m_LastDpi = DesktopDpi();
+        // What Qt put on top of the desktop's scale at start: the user's
+        // QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS, which Qt 6.4 both
+        // multiplies the desktop's scale by, then as on every change.
+        m_UserFactor = window.devicePixelRatioF() / ScaleOfDpi(m_LastDpi);
         m_Check.setSingleShot(true);
         m_Check.setInterval(0);
         connect(&m_Check, &QTimer::timeout, this, [this] { Check(); });
@@ -265,7 +265,7 @@ private:
         if (dpi == m_LastDpi)
             return;
         m_LastDpi = dpi;
-        m_DrawAt(ScaleOfDpi(dpi));
+        m_DrawAt(ScaleOfDpi(dpi) * m_UserFactor);
     }
 
     xcb_connection_t* m_Connection;
@@ -277,6 +277,7 @@ private:
     xcb_atom_t m_Resources;
     xcb_window_t m_Owner = XCB_WINDOW_NONE;
     int m_LastDpi = BaseDpi;
+    double m_UserFactor = 1;
     QTimer m_Check;
 };
 
@@ -284,7 +285,7 @@ private:
 
 void FollowDesktopScale(QWidget& window, std::function<void(double)> drawAt)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || ScaleChosenByUser())
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || ScalingOff())
         return;
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;

@@ -9,11 +9,13 @@ class QWidget;
 // desktop's scale afterwards: the X settings service's Xft/DPI (GNOME,
 // Xfce, xsettingsd), and where it publishes none, Xft.dpi in the X
 // resources (KDE, xrdb), in the order Qt reads them at start. When the
-// desktop's DPI changes, `drawAt` is given the scale Qt would have started
-// at with it (2 at 192 DPI), for the window to be drawn at. Where the
-// user chose the scale (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS,
-// QT_ENABLE_HIGHDPI_SCALING, QT_USE_PHYSICAL_DPI) the choice wins and
-// nothing is followed; nor off X11. Made once the window is shown.
+// desktop's DPI changes, `drawAt` is given the scale Qt would have opened
+// the window at with it (2 at 192 DPI), for the window to be drawn at. A
+// scale of the user's own (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS) Qt
+// 6.4 multiplies the desktop's by, at start and when it takes up a new
+// Xft/DPI itself, and so does this; with Qt's scaling turned off
+// (QT_ENABLE_HIGHDPI_SCALING=0), or off X11, nothing is followed. Made
+// once the window is shown.
 void FollowDesktopScale(QWidget& window, std::function<void(double)> drawAt);
 
 // The scale Qt makes of a DPI on X11 (96 to 1), rounded as Qt rounds it:
