@@ -13,7 +13,8 @@
 # that scale, and look the same: pixel for pixel through XSETTINGS, which
 # Qt takes up itself; through Xft.dpi, which the window makes up for alone,
 # with the style's thin lines left thin, no more than a few hundredths of
-# its pixels apart, and the "5" key's digit the same size. ROUTE
+# its pixels apart, the backdrop above the keys the same to the pixel and
+# the "5" key's digit the same size. ROUTE
 # factor-change does it through XSETTINGS with QT_SCALE_FACTOR=0.75, which
 # Qt puts on top of the desktop's scale, as it does at start; ROUTE
 # chosen-change with QT_ENABLE_HIGHDPI_SCALING=0, Qt's scaling turned off:
@@ -154,6 +155,14 @@ if $change; then
             local key digit_changed digit_opened
             key=$(awk -v s="$scale" '$1 == "5" { printf "%dx%d+%d+%d", $4 * s + 0.5, $5 * s + 0.5, $2 * s + 0.5, $3 * s + 0.5 }' "$work/places")
             digit() { convert "$1" -crop "$key" +repage -colorspace gray -threshold 40% -negate -format %@ info:; }
+            # The backdrop between the panel's border and the top row of
+            # keys, drawn from the same rendering, is the same to the pixel.
+            local backdrop backdrop_apart
+            backdrop=$(awk -v s="$scale" '$1 == "7" { l = $2; t = $3 } $1 == "9" { r = $2 + $4 }
+                END { printf "%dx%d+%d+%d", (r - l) * s + 0.5, 10 * s + 0.5, l * s + 0.5, (t - 12) * s + 0.5 }' "$work/places")
+            backdrop_apart=$(compare -metric AE "$shot[$backdrop]" "$opened[$backdrop]" null: 2>&1 || true)
+            [ "$backdrop_apart" = 0 ] ||
+                fail "at $at DPI $backdrop_apart pixels of the backdrop ($backdrop) differ from a window opened at it"
             digit_changed=$(digit "$shot") digit_opened=$(digit "$opened")
             # Hinted apart at most a pixel each way.
             awk -v a="${digit_changed%%+*}" -v b="${digit_opened%%+*}" 'BEGIN {
