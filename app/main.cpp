@@ -1,5 +1,5 @@
 #include "calculator.h"
-#include "desktop_scale.h"
+#include "desktop_settings.h"
 #include "fixed_size.h"
 #include "platform_choice.h"
 #include "startup_failure.h"
@@ -26,6 +26,7 @@ int main(int argc, char* argv[])
     Calculator calculator;
     calculator.show();
     KeepFixedSize(calculator);
-    FollowDesktopScale(calculator, [&calculator](double scale) { calculator.DrawAtScale(scale); });
+    FollowDesktopSettings(calculator, {[&calculator](double scale) { calculator.DrawAtScale(scale); },
+                                       [&calculator](bool on) { calculator.SetHighContrastTheme(on); }});
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "calculator_accessible.h"
 #include "calculator_key.h"
+#include "colour_scheme.h"
 #include "control_table.h"
 #include "picture_panel.h"
 #include "png_image.h"
@@ -129,6 +130,15 @@ void Calculator::DrawAtScale(double scale)
 {
     m_Scale = scale;
     Relayout();
+}
+
+void Calculator::SetHighContrastTheme(bool on)
+{
+    ::SetHighContrastTheme(on);
+    // The panel and keys read the scheme at every paint.
+    for (auto* widget : findChildren<QWidget*>())
+        widget->update();
+    update();
 }
 
 void Calculator::Relayout()

@@ -38,6 +38,10 @@ public:
     // leaves to make up.
     void DrawAtScale(double scale);
 
+    // Drawn in the high-contrast scheme whatever the palette, for a
+    // desktop that names a high-contrast theme, or no longer.
+    void SetHighContrastTheme(bool on);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

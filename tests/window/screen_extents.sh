@@ -160,7 +160,7 @@ if $change; then
             local backdrop backdrop_apart
             backdrop=$(awk -v s="$scale" '$1 == "7" { l = $2; t = $3 } $1 == "9" { r = $2 + $4 }
                 END { printf "%dx%d+%d+%d", (r - l) * s + 0.5, 10 * s + 0.5, l * s + 0.5, (t - 12) * s + 0.5 }' "$work/places")
-            backdrop_apart=$(compare -metric AE "$shot[$backdrop]" "$opened[$backdrop]" null: 2>&1 || true)
+            backdrop_apart=$(compare -metric AE "${shot}[$backdrop]" "${opened}[$backdrop]" null: 2>&1 || true)
             [ "$backdrop_apart" = 0 ] ||
                 fail "at $at DPI $backdrop_apart pixels of the backdrop ($backdrop) differ from a window opened at it"
             digit_changed=$(digit "$shot") digit_opened=$(digit "$opened")

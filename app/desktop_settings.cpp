@@ -1,4 +1,4 @@
-#include "desktop_scale.h"
+#include "desktop_settings.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -106,57 +106,85 @@ namespace {
 // setting: type, unused, name length (16 bits), the name padded to 4,
 // serial, and its value: an integer (32 bits), a string (length, then the
 // text padded to 4) or a colour (four 16-bit channels).
-std::optional<std::int32_t> XSettingsInteger(const QByteArray& block, std::string_view wanted)
-{
-    const auto* data = reinterpret_cast<const unsigned char*>(block.constData());
-    const std::size_t size = static_cast<std::size_t>(block.size());
-    if (size < 12)
-        return std::nullopt;
-    const bool mostFirst = data[0] == 1;
-    const auto card = [&](std::size_t at, int bytes) {
-        std::uint32_t value = 0;
-        for (int i = 0; i < bytes; ++i) {
-            const std::uint32_t byte = data[at + static_cast<std::size_t>(mostFirst ? i : bytes - 1 - i)];
-            value = (value << 8) | byte;
-        }
-        return value;
-    };
-    const auto padded = [](std::size_t length) { return (length + 3) & ~std::size_t{3}; };
-    std::size_t at = 12;
-    for (std::uint32_t left = card(8, 4); left > 0; --left) {
-        if (at + 4 > size)
-            return std::nullopt;
-        const unsigned type = data[at];
-        const std::size_t nameLength = card(at + 2, 2);
-        const std::size_t nameAt = at + 4;
-        const std::size_t valueAt = nameAt + padded(nameLength) + 4;
-        if (valueAt > size)
-            return std::nullopt;
-        const std::string_view name(reinterpret_cast<const char*>(data + nameAt), nameLength);
-        std::size_t valueSize = 0;
-        switch (type) {
-        case 0:
-            valueSize = 4;
-            break;
-        case 1:
-            if (valueAt + 4 > size)
-                return std::nullopt;
-            valueSize = 4 + padded(card(valueAt, 4));
-            break;
-        case 2:
-            valueSize = 8;
-            break;
-        default:
-            return std::nullopt;
-        }
-        if (valueAt + valueSize > size)
-            return std::nullopt;
-        if (type == 0 && name == wanted)
-            return static_cast<std::int32_t>(card(valueAt, 4));
-        at = valueAt + valueSize;
+class XSettingsBlock {
+public:
+    explicit XSettingsBlock(const QByteArray& block)
+        : m_Data(reinterpret_cast<const unsigned char*>(block.constData())),
+          m_Size(static_cast<std::size_t>(block.size())), m_MostFirst(m_Size > 0 && m_Data[0] == 1)
+    {
     }
-    return std::nullopt;
-}
+
+    std::optional<std::int32_t> Integer(std::string_view wanted) const
+    {
+        const auto at = ValueOf(wanted, IntegerType);
+        return at ? std::optional<std::int32_t>(static_cast<std::int32_t>(Card(*at, 4))) : std::nullopt;
+    }
+
+    std::optional<std::string_view> String(std::string_view wanted) const
+    {
+        const auto at = ValueOf(wanted, StringType);
+        if (!at)
+            return std::nullopt;
+        return std::string_view(reinterpret_cast<const char*>(m_Data + *at + 4), Card(*at, 4));
+    }
+
+private:
+    static constexpr unsigned IntegerType = 0;
+    static constexpr unsigned StringType = 1;
+    static constexpr unsigned ColourType = 2;
+
+    std::uint32_t Card(std::size_t at, int bytes) const
+    {
+        std::uint32_t value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value = (value << 8) | m_Data[at + static_cast<std::size_t>(m_MostFirst ? i : bytes - 1 - i)];
+        return value;
+    }
+
+    static std::size_t Padded(std::size_t length) { return (length + 3) & ~std::size_t{3}; }
+
+    // Where the setting's value starts, checked to lie within the block.
+    std::optional<std::size_t> ValueOf(std::string_view wanted, unsigned wantedType) const
+    {
+        if (m_Size < 12)
+            return std::nullopt;
+        std::size_t at = 12;
+        for (std::uint32_t left = Card(8, 4); left > 0; --left) {
+            if (at + 4 > m_Size)
+                return std::nullopt;
+            const unsigned type = m_Data[at];
+            const std::size_t nameLength = Card(at + 2, 2);
+            const std::size_t valueAt = at + 4 + Padded(nameLength) + 4;
+            if (valueAt + 4 > m_Size)
+                return std::nullopt;
+            const std::string_view name(reinterpret_cast<const char*>(m_Data + at + 4), nameLength);
+            std::size_t valueSize = 0;
+            switch (type) {
+            case IntegerType:
+                valueSize = 4;
+                break;
+            case StringType:
+                valueSize = 4 + Padded(Card(valueAt, 4));
+                break;
+            case ColourType:
+                valueSize = 8;
+                break;
+            default:
+                return std::nullopt;
+            }
+            if (valueAt + valueSize > m_Size)
+                return std::nullopt;
+            if (type == wantedType && name == wanted)
+                return valueAt;
+            at = valueAt + valueSize;
+        }
+        return std::nullopt;
+    }
+
+    const unsigned char* m_Data;
+    std::size_t m_Size;
+    bool m_MostFirst;
+};
 
 // "Xft.dpi:\t192" in the resources, the last one as xrdb leaves it.
 std::optional<int> ResourceDpi(const QByteArray& resources)
@@ -173,11 +201,19 @@ std::optional<int> ResourceDpi(const QByteArray& resources)
     return dpi;
 }
 
-class DesktopScaleWatcher : public QObject, public QAbstractNativeEventFilter {
+// GNOME's high-contrast themes, which reach Qt 6.4 as its plain light
+// palette and so can be told only by their names.
+bool IsHighContrastTheme(std::string_view name)
+{
+    return name == "HighContrast" || name == "HighContrastInverse";
+}
+
+class DesktopWatcher : public QObject, public QAbstractNativeEventFilter {
 public:
-    DesktopScaleWatcher(QWidget& window, xcb_connection_t* connection, xcb_window_t root, int screen,
-                        std::function<void(double)> drawAt)
-        : QObject(&window), m_Connection(connection), m_Root(root), m_DrawAt(std::move(drawAt)),
+    DesktopWatcher(QWidget& window, xcb_connection_t* connection, xcb_window_t root, int screen,
+                   DesktopFollowers followers)
+        : QObject(&window), m_Connection(connection), m_Root(root), m_Followers(std::move(followers)),
+          m_FollowScale(!ScalingOff()),
           m_SettingsSelection(Atom(connection, "_XSETTINGS_S" + std::to_string(screen))),
           m_Settings(Atom(connection, "_XSETTINGS_SETTINGS")), m_Manager(Atom(connection, "MANAGER")),
           m_Resources(Atom(connection, "RESOURCE_MANAGER"))
@@ -191,6 +227,11 @@ public:
         // QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS, which Qt 6.4 both
         // multiplies the desktop's scale by, then as on every change.
         m_UserFactor = window.devicePixelRatioF() / ScaleOfDpi(m_LastDpi);
+        // Before the first frame, so that it is drawn in the scheme.
+        if (HighContrastTheme()) {
+            m_HighContrast = true;
+            m_Followers.HighContrast(true);
+        }
         m_Check.setSingleShot(true);
         m_Check.setInterval(0);
         connect(&m_Check, &QTimer::timeout, this, [this] { Check(); });
@@ -247,30 +288,45 @@ private:
     int DesktopDpi()
     {
         if (m_Owner != XCB_WINDOW_NONE) {
-            if (const auto dpi = XSettingsInteger(Property(m_Connection, m_Owner, m_Settings), "Xft/DPI");
+            if (const auto dpi = XSettingsBlock(Property(m_Connection, m_Owner, m_Settings)).Integer("Xft/DPI");
                 dpi && *dpi > 0)
                 return *dpi / 1024;
         }
         return ResourceDpi(Property(m_Connection, m_Root, m_Resources)).value_or(BaseDpi);
     }
 
+    bool HighContrastTheme()
+    {
+        if (m_Owner == XCB_WINDOW_NONE)
+            return false;
+        const QByteArray block = Property(m_Connection, m_Owner, m_Settings);
+        const auto theme = XSettingsBlock(block).String("Net/ThemeName");
+        return theme && IsHighContrastTheme(*theme);
+    }
+
     void Check()
     {
         if (m_Owner == XCB_WINDOW_NONE)
             FindSettingsOwner();
+        if (const bool highContrast = HighContrastTheme(); highContrast != m_HighContrast) {
+            m_HighContrast = highContrast;
+            m_Followers.HighContrast(highContrast);
+        }
         const int dpi = DesktopDpi();
         // Only a new DPI is followed: a resource or setting of another name
         // changed is no reason to lay out, nor is the scale Qt was handed
         // at start without the desktop's having said it yet.
-        if (dpi == m_LastDpi)
+        if (dpi == m_LastDpi || !m_FollowScale)
             return;
         m_LastDpi = dpi;
-        m_DrawAt(ScaleOfDpi(dpi) * m_UserFactor);
+        m_Followers.DrawAt(ScaleOfDpi(dpi) * m_UserFactor);
     }
 
     xcb_connection_t* m_Connection;
     xcb_window_t m_Root;
-    std::function<void(double)> m_DrawAt;
+    DesktopFollowers m_Followers;
+    bool m_FollowScale;
+    bool m_HighContrast = false;
     xcb_atom_t m_SettingsSelection;
     xcb_atom_t m_Settings;
     xcb_atom_t m_Manager;
@@ -283,9 +339,9 @@ private:
 
 }  // namespace
 
-void FollowDesktopScale(QWidget& window, std::function<void(double)> drawAt)
+void FollowDesktopSettings(QWidget& window, DesktopFollowers followers)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || ScalingOff())
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
@@ -303,6 +359,6 @@ void FollowDesktopScale(QWidget& window, std::function<void(double)> drawAt)
         if (roots.data->root == geometry->root)
             break;
     }
-    auto* watcher = new DesktopScaleWatcher(window, connection, geometry->root, screen, std::move(drawAt));
+    auto* watcher = new DesktopWatcher(window, connection, geometry->root, screen, std::move(followers));
     QCoreApplication::instance()->installNativeEventFilter(watcher);
 }
