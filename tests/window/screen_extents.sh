@@ -11,7 +11,9 @@
 # sets the scale by that route while it runs, there and back and there
 # again; after each change the window must be the size of one opened at
 # that scale, and look the same: pixel for pixel through XSETTINGS, which
-# Qt takes up itself; through Xft.dpi, which the window makes up for alone,
+# Qt takes up itself; through Xft.dpi, and (xsettings-change's last
+# change) through XSETTINGS from a settings service started again, neither
+# of which Qt takes up, which the window makes up for alone,
 # with the style's thin lines left thin, no more than a few hundredths of
 # its pixels apart, the backdrop above the keys the same to the pixel and
 # the "5" key's digit the same size. ROUTE
@@ -80,6 +82,12 @@ set_dpi() {
     case $base in
     xsettings)
         echo "Xft/DPI $(($1 * 1024))" >"$work/xsettingsd.conf"
+        if [ -n "$xsettingsd_pid" ] && [ "${2:-}" = restarted ]; then
+            # A settings service that restarts: another owner, with the new DPI.
+            stop "$xsettingsd_pid"
+            xsettingsd_pid=""
+            : >"$work/xsettingsd.log"
+        fi
         if [ -z "$xsettingsd_pid" ]; then
             start_in_background "$work/xsettingsd.log" xsettingsd -c "$work/xsettingsd.conf"
             xsettingsd_pid=$started_pid
@@ -138,7 +146,7 @@ if $change; then
     # it gives.
     changed_to() {
         local at=$1 want
-        set_dpi "$at"
+        set_dpi "$at" "${2:-}"
         [ "$route" = chosen-change ] && at=96
         want=$(cat "$work/size-$at")
         has_size() { [ "$(size_of "$window")" = "$want" ]; }
@@ -148,7 +156,8 @@ if $change; then
         import -window "$window" "$shot"
         local apart total
         total=$(identify -format '%[fx:w*h]' "$opened")
-        if [ "$base" = xrdb ] && [ "$at" != 96 ]; then
+        # Qt takes up no Xft/DPI from a settings service started after it.
+        if { [ "$base" = xrdb ] || [ "${2:-}" = restarted ]; } && [ "$at" != 96 ]; then
             apart=$(compare -metric AE -fuzz 25% "$shot" "$opened" null: 2>&1 || true)
             [ "$apart" -le $((total * 3 / 100)) ] ||
                 fail "at $at DPI $apart of $total pixels differ from a window opened at it"
@@ -177,7 +186,8 @@ if $change; then
     }
     changed_to "$dpi"
     changed_to 96
-    changed_to "$dpi"
+    # Through XSETTINGS, by a settings service started again.
+    if [ "$route" = xsettings-change ]; then changed_to "$dpi" restarted; else changed_to "$dpi"; fi
     # The rectangles below are told at the scale the window now has.
     case $route in
     chosen-change) scale=1 ;;
