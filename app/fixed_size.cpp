@@ -32,16 +32,16 @@ constexpr Qt::WindowStates FillingStates = Qt::WindowMaximized | Qt::WindowFullS
 
 // Keeps the controls where they were put, in the middle of a window the
 // desktop made larger; answers a maximised or full-screen state by asking to
-// be restored, and any other size by taking its own again.
+// be restored, and any other size by taking its own again. The window may
+// give itself a new fixed size (laid out again at a new desktop scale),
+// having put its controls at their new places first: the keeper learns
+// both at the resize that follows.
 class FixedSizeKeeper : public QObject {
 public:
     explicit FixedSizeKeeper(QWidget& window)
-        : QObject(&window), m_Window(window), m_Size(window.size())
+        : QObject(&window), m_Window(window)
     {
-        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!child->isWindow())
-                m_Places.emplace_back(child, child->pos());
-        }
+        Learn();
     }
 
 protected:
@@ -50,6 +50,8 @@ protected:
         if (watched != &m_Window)
             return false;
         if (event->type() == QEvent::Resize) {
+            if (m_Window.minimumSize() == m_Window.maximumSize() && m_Window.minimumSize() != m_Size)
+                Learn();
             const QSize spare = m_Window.size() - m_Size;
             const QPoint offset(spare.width() / 2, spare.height() / 2);
             for (const auto& [child, place] : m_Places) {
@@ -65,16 +67,27 @@ protected:
     }
 
 private:
+    void Learn()
+    {
+        m_Size = m_Window.minimumSize() == m_Window.maximumSize() ? m_Window.minimumSize() : m_Window.size();
+        m_Places.clear();
+        for (QWidget* child : m_Window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow())
+                m_Places.emplace_back(child, child->pos());
+        }
+    }
+
     // After the frame of the size the desktop asked for, which weston
     // insists on, not before it.
     template <typename Action>
     void Later(Action action)
     {
-        QTimer::singleShot(0, &m_Window, [window = &m_Window, size = m_Size, action] { action(*window, size); });
+        // The size as it is then: the window may have taken a new one meanwhile.
+        QTimer::singleShot(0, this, [this, action] { action(m_Window, m_Size); });
     }
 
     QWidget& m_Window;
-    const QSize m_Size;
+    QSize m_Size;
     std::vector<std::pair<QPointer<QWidget>, QPoint>> m_Places;
 };
 

@@ -1,4 +1,5 @@
 #include "calculator.h"
+#include "desktop_settings.h"
 #include "fixed_size.h"
 #include "platform_choice.h"
 #include "startup_failure.h"
@@ -25,5 +26,8 @@ int main(int argc, char* argv[])
     Calculator calculator;
     calculator.show();
     KeepFixedSize(calculator);
+    FollowDesktopSettings(calculator, platform.ChoseScale() ? OpenedScale::FromCompositor : OpenedScale::FromQt,
+                          {[&calculator](double scale) { calculator.DrawAtScale(scale); },
+                           [&calculator](bool on) { calculator.SetHighContrastTheme(on); }});
     return QApplication::exec();
 }

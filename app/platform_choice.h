@@ -50,6 +50,8 @@ class PlatformChoice {
 public:
     PlatformChoice(int argc, char** argv);
     void Forget() const;
+    // Whether the window's scale is the compositor's, handed to Qt here.
+    bool ChoseScale() const { return m_ScaleChosen; }
 
 private:
     bool m_Chosen = false;

@@ -2,6 +2,7 @@
 
 #include "calculator_accessible.h"
 #include "calculator_key.h"
+#include "colour_scheme.h"
 #include "control_table.h"
 #include "picture_panel.h"
 #include "png_image.h"
@@ -10,24 +11,38 @@
 #include "user_language.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace {
 
-QRect PixelRect(const ControlSpec& control)
+// The table's place at a zoom, each edge rounded on its own, so that keys
+// that meet at 100 % still meet, as they do when Qt scales the window.
+QRect PixelRect(const ControlSpec& control, double zoom)
 {
-    return QRect(TwipsToPixels(control.Left), TwipsToPixels(control.Top), TwipsToPixels(control.Width),
-                 TwipsToPixels(control.Height));
+    const auto edge = [zoom](int twips) { return qRound(TwipsToPixels(twips) * zoom); };
+    const int left = edge(control.Left);
+    const int top = edge(control.Top);
+    return QRect(left, top, edge(control.Left + control.Width) - left, edge(control.Top + control.Height) - top);
 }
+
+QSize ClientSize(double zoom)
+{
+    return QSize(qRound(TwipsToPixels(ClientWidthTwips) * zoom), qRound(TwipsToPixels(ClientHeightTwips) * zoom));
+}
+
+constexpr double FontPoints = 9.75;
 
 QString ToQString(std::string_view text)
 {
@@ -85,11 +100,12 @@ Calculator::Calculator(CalculatorEngine::SeparatorSource decimalSeparator, QWidg
     // The warning box and the readout's menu, windows of their own, still
     // follow the language.
     setLayoutDirection(Qt::LeftToRight);
-    setFixedSize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips));
+    setFixedSize(ClientSize(m_Zoom));
+    m_LaidOutRatio = devicePixelRatioF();
 
-    // Set here once; every key and the readout inherit it.
+    // Set here; every key and the readout inherit it.
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSizeF(9.75);
+    font.setPointSizeF(FontPoints);
     font.setBold(true);
     setFont(font);
 
@@ -97,6 +113,7 @@ Calculator::Calculator(CalculatorEngine::SeparatorSource decimalSeparator, QWidg
     std::array<QWidget*, TabOrder.size()> keysByTab{};
     for (const ControlSpec& control : Controls) {
         QWidget* widget = Build(control);
+        m_Widgets.push_back(widget);
         if (control.Kind == ControlKind::Key)
             keysByTab.at(TabPlace(control)) = widget;
     }
@@ -111,9 +128,68 @@ Calculator::Calculator(CalculatorEngine::SeparatorSource decimalSeparator, QWidg
 
 Calculator::~Calculator() = default;
 
+void Calculator::DrawAtScale(double scale)
+{
+    m_Scale = scale;
+    Relayout();
+}
+
+void Calculator::SetHighContrastTheme(bool on)
+{
+    ::SetHighContrastTheme(on);
+    // The panel and keys read the scheme at every paint.
+    for (auto* widget : findChildren<QWidget*>())
+        widget->update();
+    update();
+}
+
+void Calculator::Relayout()
+{
+    const double ratio = devicePixelRatioF();
+    const double zoom = m_Scale / ratio;
+    if (zoom == m_Zoom && ratio == m_LaidOutRatio)
+        return;
+    m_Zoom = zoom;
+    QFont zoomed = font();
+    zoomed.setPointSizeF(FontPoints * zoom);
+    setFont(zoomed);
+    // The panel's border first: the keys are placed inside it.
+    m_Picture1->SetZoom(zoom);
+    // The readout's box and indent, 1 and 3 pixels at 100 %.
+    m_Readout->setLineWidth(std::max(1, qRound(zoom)));
+    m_Readout->setIndent(qRound(3 * zoom));
+    for (std::size_t i = 0; i < Controls.size(); ++i)
+        Place(Controls[i], *m_Widgets[i]);
+    for (auto* key : findChildren<CalculatorKey*>())
+        key->SetZoom(zoom);
+    // After the places: a keeper of the window's size learns them from the
+    // resize this brings. Qt, given a new Xft/DPI, draws at the new ratio
+    // but leaves the window its old size in the screen's pixels, and sets
+    // no size it already has: a size it does not have first makes it ask
+    // the X server for the window's size, and for its size range, again.
+    const QSize size = ClientSize(zoom);
+    if (ratio != m_LaidOutRatio) {
+        if (size == this->size())
+            setFixedSize(size + QSize(1, 1));
+        // Its image of the window is still at the old ratio; a size it
+        // does not have makes the next paint make it anew.
+        if (QBackingStore* store = backingStore())
+            store->resize(this->size() + QSize(1, 1));
+        // The style keeps the keys' faces it drew, by their size in its
+        // own pixels but not by the ratio they were drawn at.
+        QPixmapCache::clear();
+    }
+    m_LaidOutRatio = ratio;
+    setFixedSize(size);
+}
+
 void Calculator::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    // Qt may take up a new desktop scale after the window has been laid out
+    // for it; the window is then laid out for it again.
+    if (m_Scale > 0 && devicePixelRatioF() != m_LaidOutRatio)
+        QTimer::singleShot(0, this, [this] { Relayout(); });
     if (m_IconSet)
         return;
     m_IconSet = true;
@@ -144,13 +220,19 @@ QWidget* Calculator::Build(const ControlSpec& control)
         break;
     }
     widget->setObjectName(ObjectName(control));
+    Place(control, *widget);
+    return widget;
+}
+
+void Calculator::Place(const ControlSpec& control, QWidget& widget) const
+{
     // Places are measured inside the container's border.
-    widget->setGeometry(PixelRect(control).translated(container->contentsRect().topLeft()));
+    const QRect place = PixelRect(control, m_Zoom).translated(widget.parentWidget()->contentsRect().topLeft());
     // A label free to change its size asks its parent to lay out again at
     // every new text; the readout never grows, so it never needs to ask.
-    if (widget == m_Readout)
-        widget->setFixedSize(widget->size());
-    return widget;
+    if (&widget == m_Readout)
+        widget.setFixedSize(place.size());
+    widget.setGeometry(place);
 }
 
 QPushButton* Calculator::MakeKey(const ControlSpec& control, QWidget* container)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QMessageBox;
 class QPushButton;
@@ -32,11 +33,24 @@ public:
                         QWidget* parent = nullptr);
     ~Calculator() override;
 
+    // Lays the window out again to be drawn at `scale` screen pixels to
+    // each of its own (2 at 200 %), for a desktop whose scale changed since
+    // it opened: where Qt draws it at another scale, places, sizes, the
+    // font and the backdrop's rendering are zoomed by what Qt's scale
+    // leaves to make up.
+    void DrawAtScale(double scale);
+
+    // Drawn in the high-contrast scheme whatever the palette, for a
+    // desktop that names a high-contrast theme, or no longer.
+    void SetHighContrastTheme(bool on);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QWidget* Build(const ControlSpec& control);
+    void Place(const ControlSpec& control, QWidget& widget) const;
+    void Relayout();
     QPushButton* MakeKey(const ControlSpec& control, QWidget* container);
     void Click(const ControlSpec& control, const QPushButton& key);
     void ShowReadout();
@@ -60,4 +74,11 @@ private:
     // What the readout was last given, to skip keys that leave it as it is.
     std::string m_ShownReadout;
     bool m_IconSet = false;
+    // Each control's widget, in the table's order.
+    std::vector<QWidget*> m_Widgets;
+    // The scale the desktop asked for since the window opened (none yet),
+    // the zoom on Qt's that makes it up, and Qt's when it was laid out.
+    double m_Scale = 0;
+    double m_Zoom = 1;
+    double m_LaidOutRatio = 0;
 };

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 // A push button that takes only the keys that work a focused button: Space
 // (or Select) clicks it, Escape lets go of a half-made press. QPushButton on
 // its own also moves the focus with the arrow keys, and this window answers
@@ -22,6 +24,9 @@ class CalculatorKey : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    // The outline's width for a window laid out at a zoom, one pixel at 1.
+    void SetZoom(double zoom) { m_Line = std::max(1, qRound(zoom)); }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
@@ -33,10 +38,10 @@ protected:
         const QColor edge = EdgeColour(palette());
         const QRect key = rect();
         QPainter painter(this);
-        painter.fillRect(QRect(key.left(), key.top(), key.width(), 1), edge);
-        painter.fillRect(QRect(key.left(), key.bottom(), key.width(), 1), edge);
-        painter.fillRect(QRect(key.left(), key.top(), 1, key.height()), edge);
-        painter.fillRect(QRect(key.right(), key.top(), 1, key.height()), edge);
+        painter.fillRect(QRect(key.left(), key.top(), key.width(), m_Line), edge);
+        painter.fillRect(QRect(key.left(), key.bottom() + 1 - m_Line, key.width(), m_Line), edge);
+        painter.fillRect(QRect(key.left(), key.top(), m_Line, key.height()), edge);
+        painter.fillRect(QRect(key.right() + 1 - m_Line, key.top(), m_Line, key.height()), edge);
     }
 
     void keyPressEvent(QKeyEvent* event) override
@@ -52,4 +57,7 @@ protected:
             break;
         }
     }
+
+private:
+    int m_Line = 1;
 };

@@ -22,7 +22,14 @@ constexpr double HighContrastRatio = 20;
 // way to the screen never takes an edge under it.
 constexpr double EdgeRatio = 3.5;
 
+bool HighContrastTheme = false;
+
 }  // namespace
+
+void SetHighContrastTheme(bool on)
+{
+    HighContrastTheme = on;
+}
 
 QColor Mixed(const QColor& from, const QColor& to, double share)
 {
@@ -46,7 +53,10 @@ ColourScheme SchemeOf(const QPalette& palette)
     const QColor text = palette.color(QPalette::WindowText);
     if (ContrastRatio(window, text) >= HighContrastRatio)
         return ColourScheme::HighContrast;
-    return Luminance(text) > Luminance(window) ? ColourScheme::Dark : ColourScheme::Light;
+    const bool dark = Luminance(text) > Luminance(window);
+    if (HighContrastTheme && !dark)
+        return ColourScheme::HighContrast;
+    return dark ? ColourScheme::Dark : ColourScheme::Light;
 }
 
 QColor EdgeColour(const QPalette& palette)

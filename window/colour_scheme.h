@@ -11,8 +11,13 @@
 // a high-contrast one writes it in pure black and white, as a KDE
 // high-contrast colour scheme reaches Qt 6.4 through Qt's own KDE theme.
 // GNOME's HighContrast theme reaches it through qt6-gtk-platformtheme as
-// Qt's ordinary light palette, so there it is the light look.
+// Qt's ordinary light palette; the desktop's theme name, which the X
+// settings service publishes, tells it instead (SetHighContrastTheme).
 enum class ColourScheme : std::uint8_t { Light, Dark, HighContrast };
+
+// Whether the desktop names a high-contrast theme whatever its palette:
+// a palette that would be the light look is then the high-contrast one.
+void SetHighContrastTheme(bool on);
 
 // WCAG's contrast ratio, from 1 (the same) to 21 (black on white).
 double ContrastRatio(const QColor& one, const QColor& other);

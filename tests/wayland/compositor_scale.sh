@@ -8,7 +8,9 @@
 # WIDTHxHEIGHT, of the window on Xwayland in its pixels, or "wayland" for a
 # window opened on Wayland itself. With XFT_DPI
 # other than "-", an X settings service (xsettingsd) publishes that Xft/DPI
-# before the program starts, as GNOME's does once it runs. A screenshot of
+# before the program starts, as GNOME's does once it runs; with
+# "later:XFT_DPI", once the window has opened, and the window must keep its
+# size. A screenshot of
 # the compositor's window goes to CALCULATOR_SHOTS, where that is set.
 set -euo pipefail
 desktop=$1 expected=$2 xft_dpi=$3
@@ -44,13 +46,17 @@ weston) start_compositor weston-xwayland 400x300 2 "$socket" "$host_display" "$w
 esac
 client() { DISPLAY=$client_display XAUTHORITY=$client_auth "$@"; }
 
-if [ "$xft_dpi" != - ]; then
+publish_dpi() {
     require_tools --or-fail xsettingsd
-    echo "Xft/DPI $xft_dpi" >"$work/xsettingsd.conf"
+    echo "Xft/DPI $1" >"$work/xsettingsd.conf"
     start_in_background "$work/xsettingsd.log" client xsettingsd -c "$work/xsettingsd.conf"
     owns() { grep -q "Took ownership of selection" "$work/xsettingsd.log" 2>/dev/null; }
     wait_until 10 owns || fail "xsettingsd did not take the settings selection: $(cat "$work/xsettingsd.log")"
-fi
+}
+case $xft_dpi in
+- | later:*) ;;
+*) publish_dpi "$xft_dpi" ;;
+esac
 
 start_in_background "$work/app.log" env -u QT_QPA_PLATFORM -u WAYLAND_SOCKET XDG_SESSION_TYPE=wayland \
     QT_LOGGING_RULES=calculator.platform.debug=true WAYLAND_DISPLAY="$socket" DISPLAY="$client_display" \
@@ -85,3 +91,15 @@ wait_until 20 window_or_gone || true
 eval "$(client xdotool getwindowgeometry --shell "$window")"
 shot
 [ "${WIDTH}x$HEIGHT" = "$expected" ] || fail "the window is ${WIDTH}x$HEIGHT on $desktop at scale 2, not $expected"
+if [[ $xft_dpi == later:* ]]; then
+    # GNOME's settings service, come after the window opened, says the
+    # scale the compositor had already given: the window stays as it is.
+    publish_dpi "${xft_dpi#later:}"
+    followed() { grep -q "the desktop's DPI is now" "$work/app.log" 2>/dev/null || gone "$app_pid"; }
+    wait_until 20 followed || fail "the program did not take up the X settings published after it opened"
+    resized() {
+        eval "$(client xdotool getwindowgeometry --shell "$window")"
+        [ "${WIDTH}x$HEIGHT" != "$expected" ]
+    }
+    ! wait_until 2 resized || fail "the window became ${WIDTH}x$HEIGHT once the X settings said the compositor's scale, not $expected"
+fi
