@@ -169,10 +169,11 @@ bool XPixelsAreOutputPixels(const std::vector<OutputScale>& outputs)
     return own;
 }
 
-// Enough for a compositor on a busy machine, which answers within a
-// millisecond on an idle one, and well inside the time the program takes to
-// start.
-constexpr std::chrono::milliseconds Deadline{50};
+// A compositor answers within a millisecond on an idle machine; a busy one
+// has been seen to take more than 50 ms to answer a program started beside a
+// just-started mutter, which then opened unscaled. This is enough for that,
+// and still short beside the wait a hung compositor would otherwise cause.
+constexpr std::chrono::milliseconds Deadline{250};
 // Where there is no X server to go to, a compositor merely slow to answer
 // is still the only one that can show the window.
 constexpr std::chrono::milliseconds DeadlineWithoutX{2000};

@@ -66,6 +66,8 @@ opened() { grep -q 'Qt opened platform' "$work/app.log" 2>/dev/null || gone "$ap
 wait_until 20 opened || true
 platform=$(sed -n 's/.*Qt opened platform "\(.*\)"/\1/p' "$work/app.log")
 [ -n "$platform" ] || fail "the program did not start Qt"
+! grep -q 'compositor had not answered' "$work/app.log" ||
+    fail "$desktop did not answer the program's probe in time, and the program went through X unscaled: the machine was too slow for this test"
 shot() {
     if [ -n "${CALCULATOR_SHOTS:-}" ]; then
         mkdir -p "$CALCULATOR_SHOTS"
