@@ -77,66 +77,29 @@ while [ "$(date +%s)" -le "$started" ]; do sleep 0.1; done
 
 keep_going=1
 
-# list PACKAGE N: every entry with its mode, owner, time and checksum.
-list() {
-    local root
-    root=$scratch/unpacked/$(basename "$1")-$2
-    rm -rf "$root" && mkdir -p "$(dirname "$root")"
-    dpkg-deb --raw-extract "$1" "$root"
-    (cd "$root" && find . -mindepth 1 -printf '%M %u %g %TY-%Tm-%Td %TT %p\n' | sort -k6 \
-        && find . -type f -exec sha256sum {} + | sort -k2)
-}
-
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 deb=$scratch/a/${package}_${version}_$arch.deb
 ddeb=$scratch/a/$package-dbgsym_${version}_$arch.deb
 for built in "$deb" "$ddeb"; do
-    name=$(basename "$built")
-    other=$(dirname "$second")/$name
-    if [ ! -f "$built" ] || [ ! -f "$other" ]; then
-        fail "$name was not made by both builds: $(cd "$scratch/a" && ls ./*.deb) / $(cd "$(dirname "$second")" && ls ./*.deb)"
-    elif ! cmp -s "$built" "$other"; then
-        fail "$name differs between the two builds"
-        for member in $(ar t "$built"); do
-            cmp -s <(ar p "$built" "$member") <(ar p "$other" "$member") || echo "  member $member differs"
-        done
-        diff -u <(list "$built" 1) <(list "$other" 2) | sed 's/^/  /' || true
-    else
-        # Both the same could still be both stamped with the build's time.
-        stamps=$(package_times "$built")
-        [ "$stamps" = "$epoch" ] || fail "$name has times other than the changelog's ($epoch): $(tr '\n' ' ' <<<"$stamps")"
-    fi
+    compare_builds "$built" "$(dirname "$second")/$(basename "$built")" "$epoch" "$scratch/unpacked"
 done
 [ $failures -eq 0 ] || exit 1
 
-# What the compiler and linker were told, every command of the build as
-# its log shows it: blhc checks for what dpkg-buildflags gives with
-# hardening=+all (Debian's compiler adds PIE itself). It does not know
-# -fcf-protection, which the compile commands must show.
-blhc --bindnow "$first.log" >"$scratch/blhc" || fail "blhc: $(cat "$scratch/blhc")"
+review_build_log "$first.log"
 build_dir=$first/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)
-commands=$(grep -F '"command":' "$build_dir/compile_commands.json") || fail "no compile commands in $build_dir"
-unprotected=$(grep -Fv -- ' -fcf-protection ' <<<"$commands" || true)
-[ -z "$unprotected" ] || fail "compiled without -fcf-protection: $unprotected"
+review_compile_commands "$build_dir"
 
 root=$scratch/root
 dpkg-deb --extract "$deb" "$root"
 program=$root/usr/bin/$package
-# Qt's memcpy, memmove and memset calls have sizes the compiler cannot know,
-# so they stay unchecked: the compile commands above show fortification.
-# Debian 12's glibc start-up files carry no IBT note, so the linker leaves
-# the program without one; the endbr64 below shows -fcf-protection.
-hardening-check --nofortify --nocfprotection "$program" >"$scratch/hardening" \
-    || fail "hardening-check: $(cat "$scratch/hardening")"
-objdump --disassemble=main "$build_dir/app/$package" | grep -A1 '<main>:' | grep endbr64 >/dev/null \
-    || fail "main does not start with endbr64: built without -fcf-protection"
+review_hardening "$program"
+review_branch_targets "$build_dir/app/$package"
 review_package "$deb" "$root" "$app_id" "$package"
 
-field() { dpkg-deb --field "$1" "$2"; }
-# A crash report names the program's build id; the -dbgsym package must hold
-# debug information under that id, with paths from the source root.
-build_id=$(readelf --notes "$program" | sed -n 's/.*Build ID: \([0-9a-f]*\)/\1/p')
-[ "$(field "$ddeb" Build-Ids)" = "$build_id" ] || fail "dbgsym Build-Ids: $(field "$ddeb" Build-Ids), program: $build_id"
+# The -dbgsym package must hold debug information under the program's
+# build id, with paths from the source root.
+review_build_ids "$ddeb" "$program"
+build_id=$(program_build_id "$program")
 dpkg-deb --extract "$ddeb" "$root"
 debug=$root/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
 # grep reads it all: dwz's partial units come first, and an early exit

@@ -108,3 +108,82 @@ review_package() {
             || fail "Recommends lacks $recommended: $(dpkg-deb --field "$deb" Recommends)"
     done
 }
+
+# deb_entries DEB ROOT: every entry of package DEB, unpacked in ROOT, with
+# its mode, owner, time and checksum.
+deb_entries() {
+    local root=$2
+    rm -rf "$root" && mkdir -p "$(dirname "$root")"
+    dpkg-deb --raw-extract "$1" "$root"
+    (cd "$root" && find . -mindepth 1 -printf '%M %u %g %TY-%Tm-%Td %TT %p\n' | sort -k6 \
+        && find . -type f -exec sha256sum {} + | sort -k2)
+}
+
+# compare_builds DEB OTHER EPOCH SCRATCH: the binary package DEB of one
+# build and OTHER of the other must be the same byte for byte, and bear
+# no time but EPOCH, the changelog's. Where they differ, says in which
+# members and entries, unpacking them under SCRATCH.
+compare_builds() {
+    local built=$1 other=$2 epoch=$3 scratch=$4 name member stamps
+    name=$(basename "$built")
+    if [ ! -f "$built" ] || [ ! -f "$other" ]; then
+        fail "$name was not made by both builds: $(cd "$(dirname "$built")" && ls ./*.deb) / $(cd "$(dirname "$other")" && ls ./*.deb)"
+    elif ! cmp -s "$built" "$other"; then
+        fail "$name differs between the two builds"
+        for member in $(ar t "$built"); do
+            cmp -s <(ar p "$built" "$member") <(ar p "$other" "$member") || echo "  member $member differs"
+        done
+        diff -u <(deb_entries "$built" "$scratch/$name-1") <(deb_entries "$other" "$scratch/$name-2") | sed 's/^/  /' || true
+    else
+        # Both the same could still be both stamped with the build's time.
+        stamps=$(package_times "$built")
+        [ "$stamps" = "$epoch" ] || fail "$name has times other than the changelog's ($epoch): $(tr '\n' ' ' <<<"$stamps")"
+    fi
+}
+
+# What the compiler and linker were told, every command of the build as
+# its log LOG shows it: blhc checks for what dpkg-buildflags gives with
+# hardening=+all (Debian's compiler adds PIE itself).
+review_build_log() {
+    local report
+    report=$(blhc --bindnow "$1") || fail "blhc: $report"
+}
+
+# blhc does not know -fcf-protection, which every compile command in the
+# build folder's compile_commands.json must show.
+review_compile_commands() {
+    local commands unprotected
+    commands=$(grep -F '"command":' "$1/compile_commands.json") || fail "no compile commands in $1"
+    unprotected=$(grep -Fv -- ' -fcf-protection ' <<<"$commands" || true)
+    [ -z "$unprotected" ] || fail "compiled without -fcf-protection: $unprotected"
+}
+
+# The hardening of PROGRAM as a distribution checks it. Qt's memcpy,
+# memmove and memset calls have sizes the compiler cannot know, so they
+# stay unchecked: the compile commands show fortification. Debian 12's
+# glibc start-up files carry no IBT note, so the linker leaves the program
+# without one; review_branch_targets shows -fcf-protection.
+review_hardening() {
+    local report
+    report=$(hardening-check --nofortify --nocfprotection "$1") || fail "hardening-check: $report"
+}
+
+# The unstripped PROGRAM's main must begin as an indirect branch may land.
+review_branch_targets() {
+    objdump --disassemble=main "$1" | grep -A1 '<main>:' | grep endbr64 >/dev/null \
+        || fail "main does not start with endbr64: built without -fcf-protection"
+}
+
+# The build id PROGRAM's notes give it.
+program_build_id() { readelf --notes "$1" | sed -n 's/.*Build ID: \([0-9a-f]*\)/\1/p'; }
+
+# A crash report names the program's build id; the -dbgsym package DDEB
+# must say it holds debug information under PROGRAM's.
+review_build_ids() {
+    local ids build_id
+    ids=$(dpkg-deb --field "$1" Build-Ids)
+    build_id=$(program_build_id "$2")
+    if [ -z "$build_id" ] || [ "$ids" != "$build_id" ]; then
+        fail "dbgsym Build-Ids: $ids, program: ${build_id:-(none)}"
+    fi
+}
