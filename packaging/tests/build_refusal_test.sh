@@ -17,22 +17,11 @@ trap 'rm -rf "$scratch"' EXIT
 # The entries' times are listed in local time.
 export TZ=UTC
 
-# refuses WHAT PATTERN FUNCTION ARGUMENTS...: the review FUNCTION of
-# common.sh, in a shell of its own with a count of failures of its own,
-# must fail saying something like PATTERN, or, where PATTERN is empty,
-# pass.
-refuses() {
-    local what=$1 pattern=$2 status=0
-    shift 2
-    bash -c 'source "$1"; shift; keep_going=1; "$@"; exit_for_failures' review "$here/common.sh" "$@" \
-        >"$scratch/log" 2>&1 || status=$?
-    if [ -z "$pattern" ]; then
-        [ $status -eq 0 ] || fail "$what: status $status, expected a pass: $(cat "$scratch/log")"
-    elif [ $status -eq 0 ]; then
-        fail "$what: passed"
-    elif ! grep -Eq -- "$pattern" "$scratch/log"; then
-        fail "$what: failed without saying /$pattern/: $(cat "$scratch/log")"
-    fi
+# in_review FUNCTION ARGUMENTS...: the review FUNCTION of common.sh, in a
+# shell of its own with a count of failures of its own, for refuses.
+# shellcheck disable=SC2317 # called through refuses
+in_review() {
+    bash -c 'source "$1"; shift; keep_going=1; "$@"; exit_for_failures' review "$here/common.sh" "$@"
 }
 
 # Two builds of one package: packed at its tree's times, which are all
@@ -57,7 +46,7 @@ builds() {
             "$scratch/build$n/same.deb" >/dev/null
     done
     refuses "compare_builds: $what" "$pattern" \
-        compare_builds "$scratch/build1/same.deb" "$scratch/build2/same.deb" "$epoch" "$scratch/unpacked"
+        in_review compare_builds "$scratch/build1/same.deb" "$scratch/build2/same.deb" "$epoch" "$scratch/unpacked"
 }
 builds "two builds the same" ""
 builds "a file's content differs" '^  \+[0-9a-f]{64}  \./usr/bin/two$' \
@@ -70,10 +59,10 @@ builds "a file's time differs" "^  \\+-rw-r--r-- root root $later\\.0+ \\./usr/b
 cp "$scratch/build2/same.deb" "$scratch/build1/same.deb"
 refuses "compare_builds: both builds stamped with a later time" \
     "has times other than the changelog's \\($epoch\\): $epoch $((epoch + 1))" \
-    compare_builds "$scratch/build1/same.deb" "$scratch/build2/same.deb" "$epoch" "$scratch/unpacked"
+    in_review compare_builds "$scratch/build1/same.deb" "$scratch/build2/same.deb" "$epoch" "$scratch/unpacked"
 rm "$scratch/build2/same.deb"
 refuses "compare_builds: a package one build did not make" 'same\.deb was not made by both builds' \
-    compare_builds "$scratch/build1/same.deb" "$scratch/build2/same.deb" "$epoch" "$scratch/unpacked"
+    in_review compare_builds "$scratch/build1/same.deb" "$scratch/build2/same.deb" "$epoch" "$scratch/unpacked"
 
 # A build log of one compile and one link, with dpkg-buildflags' flags
 # for hardening=+all, each row without one.
@@ -83,7 +72,7 @@ while IFS='|' read -r flag pattern; do
     printf '%s\n' "dpkg-buildpackage: info: host architecture amd64" "$compile" "$link" \
         | sed "s/ ${flag:-no flag at all}\\( \\|\$\\)/\\1/" >"$scratch/build.log"
     [ -z "$flag" ] || ! grep -qF -- " $flag " "$scratch/build.log" || fail "the log still has $flag"
-    refuses "review_build_log: without ${flag:-nothing}" "$pattern" review_build_log "$scratch/build.log"
+    refuses "review_build_log: without ${flag:-nothing}" "$pattern" in_review review_build_log "$scratch/build.log"
 done <<'ROWS'
 |
 -D_FORTIFY_SOURCE=2|^FAIL: blhc: CPPFLAGS missing \(-D_FORTIFY_SOURCE=2\)
@@ -113,7 +102,7 @@ commands() {
 ]
 JSON
     sed -i -E "$edit" "$scratch/obj/compile_commands.json"
-    refuses "review_compile_commands: $what" "$pattern" review_compile_commands "$scratch/obj"
+    refuses "review_compile_commands: $what" "$pattern" in_review review_compile_commands "$scratch/obj"
 }
 commands "every command protected" "" ""
 commands "one command without -fcf-protection" '/main\.o/s/ -fcf-protection//' \
@@ -133,7 +122,7 @@ hardened=(-O2 -D_FORTIFY_SOURCE=2 -fstack-protector-strong -fcf-protection -fPIE
 while IFS='|' read -r flag review pattern; do
     read -ra extra <<<"$flag"
     cc "${hardened[@]}" "${extra[@]}" -o "$scratch/program" "$scratch/main.c" || fail "cannot build with ${flag:-nothing more}"
-    refuses "$review: built with ${flag:-nothing more}" "$pattern" "$review" "$scratch/program"
+    refuses "$review: built with ${flag:-nothing more}" "$pattern" in_review "$review" "$scratch/program"
 done <<'ROWS'
 |review_hardening|
 |review_branch_targets|
@@ -156,7 +145,7 @@ while IFS='|' read -r ids program pattern; do
         "Description: t" ${ids:+"Build-Ids: ${ids/ID/$id}"} >"$scratch/ddeb/DEBIAN/control"
     dpkg-deb --root-owner-group --build "$scratch/ddeb" "$scratch/dbgsym.deb" >/dev/null
     refuses "review_build_ids: Build-Ids $ids for $program" "$pattern" \
-        review_build_ids "$scratch/dbgsym.deb" "$scratch/$program"
+        in_review review_build_ids "$scratch/dbgsym.deb" "$scratch/$program"
 done <<'ROWS'
 ID|program|
 0123456789abcdef0123456789abcdef01234567|program|dbgsym Build-Ids: 0123456789abcdef0123456789abcdef01234567, program: [0-9a-f]{40}$

@@ -57,20 +57,6 @@ $more
 CMAKE
 }
 
-# refuses WHAT PATTERN CHECK...: CHECK must fail saying something like
-# PATTERN, or, where PATTERN is empty, pass.
-refuses() {
-    local what=$1 pattern=$2 status=0
-    shift 2
-    "$@" >"$scratch/log" 2>&1 || status=$?
-    if [ -z "$pattern" ]; then
-        [ $status -eq 0 ] || fail "$what: status $status, expected a pass: $(cat "$scratch/log")"
-    elif [ $status -eq 0 ]; then
-        fail "$what: passed"
-    elif ! grep -Eq -- "$pattern" "$scratch/log"; then
-        fail "$what: failed without saying /$pattern/: $(cat "$scratch/log")"
-    fi
-}
 
 # install_tree WHAT PATTERN [FAKE_BUILD_KIND] [-- COMMAND...]: the install
 # check on the real install changed by COMMAND, run in the copy's /usr.

@@ -18,22 +18,6 @@ keep_going=1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# refuses WHAT PATTERN CHECK...: CHECK must fail saying something like
-# PATTERN, or, where PATTERN is empty, pass. The patterns are the checks'
-# own words or the validators' tags, never a validator's sentences, which
-# a user's language may translate.
-refuses() {
-    local what=$1 pattern=$2 status=0
-    shift 2
-    "$@" >"$scratch/log" 2>&1 || status=$?
-    if [ -z "$pattern" ]; then
-        [ $status -eq 0 ] || fail "$what: status $status, expected a pass: $(cat "$scratch/log")"
-    elif [ $status -eq 0 ]; then
-        fail "$what: passed"
-    elif ! grep -Eq -- "$pattern" "$scratch/log"; then
-        fail "$what: failed without saying /$pattern/: $(cat "$scratch/log")"
-    fi
-}
 
 # The sources the debian/ check reads, copied with one file changed by a
 # sed script (or by nothing).

@@ -22,6 +22,23 @@ fail() {
 }
 exit_for_failures() { exit $((failures > 0)); }
 
+# refuses WHAT PATTERN COMMAND...: for a check's own tests, with keep_going=1.
+# COMMAND must fail, printing something that matches the extended regular
+# expression PATTERN; where PATTERN is empty, it must pass. Anything else
+# is a failure, with what COMMAND printed.
+refuses() {
+    local what=$1 pattern=$2 status=0 output
+    shift 2
+    output=$("$@" 2>&1) || status=$?
+    if [ -z "$pattern" ]; then
+        [ $status -eq 0 ] || fail "$what: status $status, expected a pass: $output"
+    elif [ $status -eq 0 ]; then
+        fail "$what: passed"
+    elif ! grep -Eq -- "$pattern" <<<"$output"; then
+        fail "$what: failed without saying /$pattern/: $output"
+    fi
+}
+
 # A setting of the top-level CMakeLists.txt, where the application id, the
 # window's title, the icon sizes and the languages are each written once:
 # set(NAME value...).

@@ -39,6 +39,18 @@ case_ 1 "FAIL: $missing" "require_tools --or-fail without a tool" "require_tools
 case_ 1 "" "require_tools --or-fail with one of two tools missing" "require_tools --or-fail bash $missing"
 case_ 0 "" "require_tools with the tools there" "require_tools --or-fail bash sed"
 
+# refuses, on which the checks' own refusal tests stand: a check that
+# passes, or fails for another reason than the one named, is a failure.
+case_ 1 "FAIL: a check that passes: passed" "refuses a check that passes" \
+    'keep_going=1; refuses "a check that passes" "no such" true; exit_for_failures'
+case_ 1 "without saying /no such/: other" "refuses a check that fails for another reason" \
+    'keep_going=1; refuses "another reason" "no such" bash -c "echo other; exit 1"; exit_for_failures'
+case_ 0 "" "refuses a check that fails for the reason named" \
+    'keep_going=1; refuses "the reason" "no such" bash -c "echo no such file; exit 1"; exit_for_failures'
+case_ 1 "expected a pass: broken" "refuses, no reason named, a check that fails" \
+    'keep_going=1; refuses "sound" "" bash -c "echo broken; exit 3"; exit_for_failures'
+case_ 0 "" "refuses, no reason named, a check that passes" 'keep_going=1; refuses "sound" "" true; exit_for_failures'
+
 case_ 1 "" "wait_until a condition that never comes" "wait_until 1 false"
 case_ 0 "" "wait_until a condition that comes within its time" "$later; wait_until 3 later"
 case_ 0 "" "wait_until waits its time out, and no longer" \
